@@ -1,0 +1,48 @@
+# Helpers that keep each folder's CMakeLists to a few lines: a static library per source folder,
+include(GoogleTest)
+# one test program per test folder and one benchmark program per benchmark folder.
+
+set(BINGO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+
+# bingo_library(NAME DIR <dir> [DEPS ...]): every .cpp under DIR (recursively) becomes one static library.
+function(bingo_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        # a folder of headers only, so far
+        add_library(${name} INTERFACE)
+        target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+        target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# bingo_tests(NAME DIR <dir> DEPS ...): every *_test.cpp under DIR becomes one GoogleTest program whose
+# tests ctest runs one by one, so `ctest -j` spreads them over the cores.
+function(bingo_tests name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+# bingo_bench(NAME DIR <dir> DEPS ...): every .cpp under DIR becomes one Google Benchmark program.
+function(bingo_bench name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
