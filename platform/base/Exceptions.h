@@ -50,8 +50,11 @@ public:
 class InvalidOperationException : public Exception
 {
 public:
-    explicit InvalidOperationException(std::string message = "Operation is not valid due to the current state of the object.")
-        : Exception(std::move(message)) {}
+    explicit InvalidOperationException(
+        std::string message = "Operation is not valid due to the current state of the object.")
+        : Exception(std::move(message))
+    {
+    }
 };
 
 class NullReferenceException : public Exception

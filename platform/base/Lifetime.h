@@ -12,18 +12,15 @@ class LifeToken
 {
 public:
     LifeToken() = default;
-    bool Alive() const noexcept
-    {
-        auto flag = m_flag.lock();
-        return flag && *flag;
-    }
+    // A plain read: the flag outlives its object, which clears it before it goes.
+    bool Alive() const noexcept { return m_flag && *m_flag; }
     // Tokens of the same object compare equal; empty tokens compare equal to each other.
-    bool SameAs(const LifeToken& other) const noexcept { return !m_flag.owner_before(other.m_flag) && !other.m_flag.owner_before(m_flag); }
+    bool SameAs(const LifeToken& other) const noexcept { return m_flag == other.m_flag; }
 
 private:
     friend class Trackable;
-    explicit LifeToken(std::weak_ptr<bool> flag) : m_flag(std::move(flag)) {}
-    std::weak_ptr<bool> m_flag;
+    explicit LifeToken(std::shared_ptr<bool> flag) : m_flag(std::move(flag)) {}
+    std::shared_ptr<bool> m_flag;
 };
 
 class Trackable
