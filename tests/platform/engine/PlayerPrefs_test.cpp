@@ -1,0 +1,415 @@
+#include "platform/engine/PlayerPrefs.h"
+
+#include "platform/engine/Application.h"
+#include "tests/platform/engine/EnvironmentScope.h"
+#include "tests/platform/engine/LogCapture.h"
+#include "tests/platform/engine/ScratchDirectory.h"
+#include "tests/platform/engine/SqliteConnection.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+using Connection = test::SqliteConnection;
+
+class PlayerPrefsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { PlayerPrefs::Open(StorePath()); }
+    void TearDown() override { PlayerPrefs::Close(); }
+
+    std::string StorePath() const { return m_dir.File("prefs.sqlite"); }
+    void Reopen()
+    {
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(StorePath());
+    }
+    std::vector<std::string> AsideFiles() const
+    {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(m_dir.Path())) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("prefs.sqlite.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+                found.push_back(entry.path().string());
+        }
+        return found;
+    }
+
+    test::ScratchDirectory m_dir;
+    test::LogCapture m_log;
+};
+
+TEST_F(PlayerPrefsTest, Get_KeyOfEachType_GivesValueOnlyForItsOwnType)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> store;
+        int32_t expectedInt;
+        float expectedFloat;
+        std::string expectedString;
+    };
+    constexpr int32_t kInt = -7;
+    constexpr float kFloat = -1.5f;
+    const std::string kText = "fallback";
+    const Case cases[] = {
+        {"int", [](const std::string& k) { PlayerPrefs::SetInt(k, 42); }, 42, kFloat, kText},
+        {"float", [](const std::string& k) { PlayerPrefs::SetFloat(k, 2.5f); }, kInt, 2.5f, kText},
+        {"numeric text", [](const std::string& k) { PlayerPrefs::SetString(k, "7"); }, kInt, kFloat, "7"},
+        {"empty text", [](const std::string& k) { PlayerPrefs::SetString(k, ""); }, kInt, kFloat, ""},
+        {"int replaced by text",
+         [](const std::string& k) {
+             PlayerPrefs::SetInt(k, 1);
+             PlayerPrefs::SetString(k, "one");
+         },
+         kInt, kFloat, "one"},
+        {"text replaced by float",
+         [](const std::string& k) {
+             PlayerPrefs::SetString(k, "one");
+             PlayerPrefs::SetFloat(k, 0.25f);
+         },
+         kInt, 0.25f, kText},
+        {"missing", [](const std::string&) {}, kInt, kFloat, kText},
+    };
+    for (const Case& c : cases)
+        c.store(c.name);
+
+    // The type must survive the file as well as memory.
+    for (bool reopened : {false, true}) {
+        if (reopened) {
+            PlayerPrefs::CommitFrame();
+            Reopen();
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (reopened ? " after reopening" : " in memory"));
+            EXPECT_EQ(PlayerPrefs::GetInt(c.name, kInt), c.expectedInt);
+            EXPECT_EQ(PlayerPrefs::GetFloat(c.name, kFloat), c.expectedFloat);
+            EXPECT_EQ(PlayerPrefs::GetString(c.name, kText), c.expectedString);
+            EXPECT_EQ(PlayerPrefs::HasKey(c.name), std::string(c.name) != "missing");
+        }
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
+    EXPECT_EQ(PlayerPrefs::GetFloat("missing"), 0.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+    EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+}
+
+TEST_F(PlayerPrefsTest, Numbers_AtTheirLimits_SurviveTheFileBitForBit)
+{
+    const int32_t ints[] = {std::numeric_limits<int32_t>::min(), -1, 0, std::numeric_limits<int32_t>::max()};
+    const float floats[] = {0.1f,
+                            -0.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::infinity(),
+                            16777217.0f};
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        PlayerPrefs::SetInt("i" + std::to_string(i), ints[i]);
+    for (std::size_t i = 0; i < std::size(floats); ++i)
+        PlayerPrefs::SetFloat("f" + std::to_string(i), floats[i]);
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    PlayerPrefs::CommitFrame();
+    Reopen();
+
+    for (std::size_t i = 0; i < std::size(ints); ++i)
+        EXPECT_EQ(PlayerPrefs::GetInt("i" + std::to_string(i)), ints[i]) << i;
+    for (std::size_t i = 0; i < std::size(floats); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i))),
+                  std::bit_cast<uint32_t>(floats[i]))
+            << floats[i];
+    }
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan", 1.0f)));
+    EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+}
+
+TEST_F(PlayerPrefsTest, Texts_WithQuotesSqlAndAnyBytes_RoundTripAsKeysAndValues)
+{
+    const std::string texts[] = {
+        "O'Brien",
+        "say \"hi\"",
+        "'); DROP TABLE prefs; --",
+        "\" OR 1=1; DELETE FROM prefs WHERE key LIKE '%",
+        "?1 ?2 :name @x $y",
+        "\xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x8E\x89 caf\xC3\xA9",
+        std::string("a\0b", 3),
+        std::string("a"),
+        std::string("A"),
+        "line one\nline two\r\n\ttab",
+        "",
+        "[3,0,2,1]",
+        std::string(100000, 'z'),
+    };
+    for (const std::string& text : texts)
+        PlayerPrefs::SetString(text, "value of " + text);
+    PlayerPrefs::CommitFrame();
+    Reopen();
+
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        ASSERT_TRUE(PlayerPrefs::HasKey(text));
+        EXPECT_EQ(PlayerPrefs::GetString(text), "value of " + text);
+    }
+    EXPECT_FALSE(PlayerPrefs::HasKey(std::string("a\0", 2)));
+    EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+}
+
+TEST_F(PlayerPrefsTest, DeleteKey_WithinAndAcrossFrames_LeavesOnlyTheLastWord)
+{
+    PlayerPrefs::SetInt("committed", 1);
+    PlayerPrefs::SetInt("reborn", 1);
+    PlayerPrefs::CommitFrame();
+
+    PlayerPrefs::DeleteKey("committed");
+    PlayerPrefs::SetInt("transient", 2);
+    PlayerPrefs::DeleteKey("transient");
+    PlayerPrefs::DeleteKey("reborn");
+    PlayerPrefs::SetString("reborn", "again");
+    PlayerPrefs::DeleteKey("never there");
+
+    for (bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "after reopening" : "in memory");
+        if (reopened) {
+            PlayerPrefs::CommitFrame();
+            Reopen();
+        }
+        EXPECT_FALSE(PlayerPrefs::HasKey("committed"));
+        EXPECT_EQ(PlayerPrefs::GetInt("committed", -1), -1);
+        EXPECT_FALSE(PlayerPrefs::HasKey("transient"));
+        EXPECT_EQ(PlayerPrefs::GetString("reborn"), "again");
+        EXPECT_FALSE(PlayerPrefs::HasKey("never there"));
+    }
+}
+
+TEST_F(PlayerPrefsTest, DeleteAll_ThenWritesInTheSameFrame_KeepsOnlyTheNewWrites)
+{
+    PlayerPrefs::SetInt("old", 1);
+    PlayerPrefs::SetString("older", "x");
+    PlayerPrefs::CommitFrame();
+    PlayerPrefs::SetInt("pending", 2);
+
+    PlayerPrefs::DeleteAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("pending"));
+    PlayerPrefs::SetInt("new", 3);
+    PlayerPrefs::CommitFrame();
+    Reopen();
+
+    EXPECT_FALSE(PlayerPrefs::HasKey("old"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("older"));
+    EXPECT_FALSE(PlayerPrefs::HasKey("pending"));
+    EXPECT_EQ(PlayerPrefs::GetInt("new"), 3);
+}
+
+TEST_F(PlayerPrefsTest, CommitFrame_WritesTheFrameInOneGo_AndOnlyThen)
+{
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    Connection other(StorePath());
+    EXPECT_EQ(other.CountRows("a"), 0) << "changes reach the file only at the end of the frame";
+
+    PlayerPrefs::CommitFrame();
+    EXPECT_EQ(other.CountRows("a"), 1);
+    EXPECT_EQ(other.CountRows("b"), 1);
+
+    PlayerPrefs::DeleteKey("a");
+    PlayerPrefs::Save();
+    EXPECT_EQ(other.CountRows("a"), 0);
+}
+
+TEST_F(PlayerPrefsTest, CommitFrame_FileLockedByAnother_KeepsChangesAndReportsOnce)
+{
+    Connection other(StorePath());
+    ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
+    PlayerPrefs::SetInt("kept", 5);
+    PlayerPrefs::CommitFrame();
+    PlayerPrefs::CommitFrame();
+    EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u) << "a store that keeps failing reports once";
+
+    ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
+    PlayerPrefs::CommitFrame();
+    EXPECT_EQ(other.CountRows("kept"), 1);
+}
+
+TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFrame)
+{
+    constexpr int kKeysPerFrame = 8;
+    const std::string payload(2048, 'p');
+    auto key = [](int32_t frame, int i) { return "frame" + std::to_string(frame) + "." + std::to_string(i); };
+    PlayerPrefs::Close();
+
+    // Each round lets a writer run for a different time before killing it, so that the kill lands at
+    // different points of a frame's commit; the store must come back whole every time.
+    for (useconds_t runFor : {0u, 150u, 400u, 900u, 1700u, 2600u, 4100u, 6500u, 9000u, 13000u}) {
+        SCOPED_TRACE("killed " + std::to_string(runFor) + " us after the first committed frame");
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(fds[0]);
+            PlayerPrefs::Open(StorePath());
+            for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
+                for (int i = 0; i < kKeysPerFrame; ++i)
+                    PlayerPrefs::SetString(key(frame, i), payload + std::to_string(frame));
+                PlayerPrefs::SetInt("last", frame);
+                PlayerPrefs::CommitFrame();
+                if (write(fds[1], &frame, sizeof frame) != sizeof frame)
+                    _exit(3);
+            }
+            _exit(0);
+        }
+        // Reaps the writer even when an assertion below ends the test early.
+        struct Reaper
+        {
+            pid_t pid;
+            int status = 0;
+            void Kill()
+            {
+                if (pid > 0) {
+                    kill(pid, SIGKILL);
+                    waitpid(pid, &status, 0);
+                }
+                pid = 0;
+            }
+            ~Reaper() { Kill(); }
+        } writer{child};
+        close(fds[1]);
+        int32_t reported = 0;
+        ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
+        usleep(runFor);
+        writer.Kill();
+        ASSERT_TRUE(WIFSIGNALED(writer.status));
+        for (int32_t more = 0; read(fds[0], &more, sizeof more) == static_cast<ssize_t>(sizeof more);)
+            reported = more;
+        close(fds[0]);
+
+        PlayerPrefs::Open(StorePath());
+        EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+        const int32_t last = PlayerPrefs::GetInt("last");
+        EXPECT_GE(last, reported);
+        for (int32_t frame = 1; frame <= last; ++frame) {
+            for (int i = 0; i < kKeysPerFrame; ++i)
+                ASSERT_EQ(PlayerPrefs::GetString(key(frame, i)), payload + std::to_string(frame)) << key(frame, i);
+        }
+        for (int i = 0; i < kKeysPerFrame; ++i)
+            EXPECT_FALSE(PlayerPrefs::HasKey(key(last + 1, i))) << "a frame is written whole or not at all";
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, Open_UnreadableFile_MovesItAsideAndStartsEmpty)
+{
+    PlayerPrefs::Close();
+    struct Case
+    {
+        const char* name;
+        std::function<void(const std::string&)> make;
+    };
+    const Case cases[] = {
+        {"random bytes", [](const std::string& p) { WriteBytes(p, std::string(4096, '\x5a')); }},
+        {"header then garbage",
+         [](const std::string& p) { WriteBytes(p, std::string("SQLite format 3\0", 16) + std::string(8176, '\xab')); }},
+        {"another program's database",
+         [](const std::string& p) {
+             Connection db(p);
+             db.Exec("CREATE TABLE prefs(a, b); INSERT INTO prefs VALUES(1, 2);");
+         }},
+        {"damaged page",
+         [](const std::string& p) {
+             PlayerPrefs::Open(p);
+             for (int i = 0; i < 300; ++i)
+                 PlayerPrefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+             PlayerPrefs::Close();
+             std::string bytes = ReadBytes(p);
+             ASSERT_GT(bytes.size(), 3 * 4096u);
+             std::fill(bytes.begin() + 4096 + 8, bytes.begin() + 3 * 4096, '\xff');
+             WriteBytes(p, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ScratchDirectory dir;
+        const std::string path = dir.File("prefs.sqlite");
+        c.make(path);
+        const std::string original = ReadBytes(path);
+        test::LogCapture log;
+
+        PlayerPrefs::Open(path);
+        const auto errors = log.Of(LogType::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].condition.find(path), std::string::npos) << errors[0].condition;
+        EXPECT_FALSE(PlayerPrefs::HasKey("key1"));
+
+        std::vector<fs::path> aside;
+        for (const auto& entry : fs::directory_iterator(dir.Path())) {
+            if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0)
+                aside.push_back(entry.path());
+        }
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_TRUE(ReadBytes(aside[0].string()) == original) << "the moved file keeps its bytes";
+
+        PlayerPrefs::SetInt("fresh", 9);
+        PlayerPrefs::Close();
+        PlayerPrefs::Open(path);
+        EXPECT_EQ(PlayerPrefs::GetInt("fresh"), 9);
+        EXPECT_EQ(log.Of(LogType::Error).size(), 1u);
+        PlayerPrefs::Close();
+    }
+}
+
+TEST_F(PlayerPrefsTest, Open_EmptyFile_IsAnEmptyStoreNotACorruptOne)
+{
+    PlayerPrefs::Close();
+    WriteBytes(StorePath(), "");
+    PlayerPrefs::Open(StorePath());
+    PlayerPrefs::SetInt("k", 1);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+    EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+    EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(PlayerPrefsTest, FirstUse_WithoutOpen_OpensTheStoreUnderThePersistentDataPath)
+{
+    PlayerPrefs::Close();
+    test::EnvironmentScope environment;
+    environment.Set("BINGO_DATA_DIR", m_dir.File("data"));
+    Application::Reset();
+
+    PlayerPrefs::SetInt("lazy", 1);
+    EXPECT_EQ(PlayerPrefs::Path(), m_dir.File("data") + "/prefs.sqlite");
+    PlayerPrefs::CommitFrame();
+    EXPECT_EQ(Connection(m_dir.File("data/prefs.sqlite")).CountRows("lazy"), 1);
+    PlayerPrefs::Close();
+    Application::Reset();
+}
+
+} // namespace
+} // namespace engine
