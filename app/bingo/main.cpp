@@ -1,16 +1,70 @@
-// The game's executable. The frame loop and the first scene arrive with the engine core; for now the
-// program parses its options and exits cleanly so that `make play` works end to end.
+// The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
+// quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
+#include "platform/engine/Debug.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/RegisterTypes.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/TypeRegistry.h"
+
+#include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+constexpr const char* kUsage = "usage: bingo [--headless] [--frames N] [--seconds S]\n"
+                               "  --headless   run without a window (the default for now)\n"
+                               "  --frames N   end cleanly after N frames (N >= 1)\n"
+                               "  --seconds S  end cleanly after S seconds (S > 0)\n";
+
+template <class T> bool ParseNumber(std::string_view text, T& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+int Usage(FILE* out, int exitCode)
+{
+    std::fputs(kUsage, out);
+    return exitCode;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    engine::Loop::RunLimits limits;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::puts("usage: bingo [--headless] [--frames N] [--seconds S]");
-            return 0;
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            return Usage(stdout, 0);
+        }
+        if (arg == "--headless") {
+            continue;
+        }
+        const bool frames = arg == "--frames";
+        const bool seconds = arg == "--seconds";
+        if ((!frames && !seconds) || i + 1 >= argc) {
+            std::fprintf(stderr, "bingo: bad argument '%s'\n", argv[i]);
+            return Usage(stderr, 2);
+        }
+        const std::string_view value = argv[++i];
+        const bool valid = frames ? ParseNumber(value, limits.maxFrames) && limits.maxFrames >= 1
+                                  : ParseNumber(value, limits.maxSeconds) && limits.maxSeconds > 0.0;
+        if (!valid) {
+            std::fprintf(stderr, "bingo: bad value '%s' for %s\n", argv[i], argv[i - 1]);
+            return Usage(stderr, 2);
         }
     }
-    std::puts("bingo: started");
+
+    engine::RegisterTypes(engine::TypeRegistry::Main());
+    engine::SceneManager::AddBuiltInScene("Launch", nullptr);
+    engine::Loop::Start("Launch");
+    const int64_t frames = engine::Loop::Run(limits);
+    engine::Debug::Log("bingo: ended after " + std::to_string(frames) + " frames");
+    engine::Loop::Reset();
     return 0;
 }

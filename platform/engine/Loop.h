@@ -1,0 +1,64 @@
+#pragma once
+// The frame loop. One Step runs one frame in this order: Time; the scheduler's BeginFrame; pending scene
+// operations; Start of new behaviours; fixed steps (FixedUpdate, then the scheduler's FixedUpdate phase,
+// for each); Start of behaviours added since; Update and the scheduler's Update phase; LateUpdate and the
+// LateUpdate phase; end-of-frame destruction; the EndOfFrame phase; the preference store's commit; the
+// release of destroyed objects' memory. When quitting was requested, the frame ends with
+// OnApplicationQuit on every enabled behaviour and Application::NotifyQuitting(), and the loop ends.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace engine {
+
+enum class StartHookTiming
+{
+    BeforeSceneLoad,
+    AfterSceneLoad
+};
+
+class Loop
+{
+public:
+    Loop() = delete;
+
+    // A hook that Start runs once, before or after the first scene loads, in registration order. A hook
+    // that throws is logged and the others still run.
+    static void AddStartHook(StartHookTiming timing, std::function<void()> hook);
+    // Runs the BeforeSceneLoad hooks, loads the built-in scene firstScene (Single), then runs the
+    // AfterSceneLoad hooks. Only the first call does anything.
+    static void Start(std::string_view firstScene);
+
+    // Runs one frame that lasted deltaTime seconds; false once the loop has ended (then it does nothing).
+    static bool Step(double deltaTime);
+    static bool hasEnded() noexcept;
+
+    struct RunLimits
+    {
+        // Ends after this many frames (0: no limit).
+        int64_t maxFrames = 0;
+        // Ends after this many seconds of wall-clock time (0: no limit).
+        double maxSeconds = 0.0;
+    };
+    // Drives Step from the monotonic clock, at Application::targetFrameRate() frames per second (60 when it
+    // is not set), until the loop ends; a limit that is reached requests quitting, so the last frame runs
+    // the quit sequence. Returns the number of frames run.
+    static int64_t Run(const RunLimits& limits);
+    static int64_t Run() { return Run(RunLimits{}); }
+
+    // Brings the engine back to its start-up state without running any callback: every object, scene,
+    // built-in scene, start hook, pending destroy and task is dropped, and time, Application and the
+    // scheduler are reset. Returns how many objects were still alive outside every scene (leaks); debug
+    // builds also log them.
+    static std::size_t Reset();
+
+private:
+    static void ForwardPause(bool paused);
+    static void ForwardFocus(bool focused);
+    static void HookApplicationEvents();
+    static void Quit();
+};
+
+} // namespace engine

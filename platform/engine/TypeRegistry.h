@@ -1,0 +1,208 @@
+#pragma once
+// One registry of the types that are created or reflected by name: prefab and scene loading, the type
+// lookup of the framework, the script binding and AddComponent(typeName) all read it. Each type registers
+// once, explicitly (RegisterTypes functions), by full name with its group, base, factory, serialized
+// fields and message handlers; enums register their names and values.
+
+#include "platform/base/Exceptions.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/EnumInfo.h"
+#include "platform/engine/TypeInfo.h"
+
+#include <any>
+#include <deque>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+
+namespace engine {
+
+class TypeRegistry;
+
+// Fills in one TypeInfo; returned by TypeRegistry::Type<T>().
+template <class T> class TypeBuilder
+{
+public:
+    TypeBuilder(TypeRegistry& registry, TypeInfo& info) : m_registry(registry), m_info(info) {}
+
+    // The registered base of T (registered before T). Throws InvalidOperationException when it is not.
+    template <class B> TypeBuilder& Base();
+    // Creates T with its public parameterless constructor.
+    TypeBuilder& Factory() requires std::is_default_constructible_v<T>
+    {
+        return Factory([] { return new T(); }, ConstructorAccess::Public);
+    }
+    // Creates T with make (a callable giving a new T*), for constructors the registry cannot reach itself.
+    template <class F> TypeBuilder& Factory(F make, ConstructorAccess access = ConstructorAccess::NonPublic)
+    {
+        m_info.m_access = access;
+        m_info.m_create = [make]() -> void* {
+            T* created = make();
+            if constexpr (std::is_base_of_v<Component, T>) {
+                created->template PrepareCreated<T>();
+            }
+            return created;
+        };
+        m_info.m_delete = [](void* p) { delete static_cast<T*>(p); };
+        return *this;
+    }
+    // A serialized field: a data member of T (or of a base of T).
+    template <class C, class M>
+    requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*member)
+    {
+        using Codec = FieldCodec<M>;
+        FieldInfo field;
+        field.name = std::move(name);
+        field.kind = Codec::kind;
+        field.elementKind = Codec::elementKind;
+        if constexpr (!std::is_void_v<typename Codec::EnumType>) {
+            field.enumType = typeid(typename Codec::EnumType);
+        }
+        field.get = [member](const void* self) { return Codec::Get(static_cast<const T*>(self)->*member); };
+        field.set = [member](void* self, const FieldValue& value) {
+            Codec::Set(static_cast<T*>(self)->*member, value);
+        };
+        m_info.m_fields.push_back(std::move(field));
+        return *this;
+    }
+    // A handler for messages of that name (SendMessage and friends). A handler taking one argument gets the
+    // message value (a default one when the message has none); a value of another type fails with
+    // ArgumentException.
+    template <class C>
+    requires std::is_base_of_v<C, T> TypeBuilder& Message(std::string name, void (C::*method)())
+    {
+        m_info.m_messages.emplace_back(std::move(name),
+                                       [method](void* self, const std::any&) { (static_cast<T*>(self)->*method)(); });
+        return *this;
+    }
+    template <class C, class A>
+    requires std::is_base_of_v<C, T> TypeBuilder& Message(std::string name, void (C::*method)(A))
+    {
+        using V = std::remove_cvref_t<A>;
+        std::string messageName = name;
+        m_info.m_messages.emplace_back(std::move(name), [method, messageName](void* self, const std::any& value) {
+            T* target = static_cast<T*>(self);
+            if (!value.has_value()) {
+                if constexpr (std::is_default_constructible_v<V>) {
+                    (target->*method)(V{});
+                    return;
+                } else {
+                    throw base::ArgumentException("Message '" + messageName + "' needs a value.");
+                }
+            }
+            if (const V* typed = std::any_cast<V>(&value)) {
+                (target->*method)(*typed);
+                return;
+            }
+            throw base::ArgumentException("Message '" + messageName + "' was sent a value of another type.");
+        });
+        return *this;
+    }
+
+    const TypeInfo& info() const noexcept { return m_info; }
+
+private:
+    TypeRegistry& m_registry;
+    TypeInfo& m_info;
+};
+
+class TypeRegistry
+{
+public:
+    TypeRegistry() = default;
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+    // The registry the engine itself reads (AddComponent by name, cloning, messages).
+    static TypeRegistry& Main();
+
+    // Registers T under fullName ("QX.Vantel.ApplicationManager"). Throws InvalidOperationException when
+    // the name or the C++ type is registered already.
+    template <class T> TypeBuilder<T> Type(std::string fullName, TypeGroup group)
+    {
+        TypeInfo& info = Add(std::move(fullName), group, typeid(T));
+        if constexpr (std::is_base_of_v<Object, T>) {
+            info.m_fromObject = [](Object* obj) -> void* { return dynamic_cast<T*>(obj); };
+        }
+        return TypeBuilder<T>(*this, info);
+    }
+    // Registers an enumeration's names and values.
+    template <class E>
+    requires std::is_enum_v<E>
+    const EnumInfo& Enum(std::string fullName, TypeGroup group, std::initializer_list<std::pair<const char*, E>> values)
+    {
+        std::vector<std::pair<std::string, int64_t>> entries;
+        for (const auto& [name, value] : values) {
+            entries.emplace_back(name, static_cast<int64_t>(value));
+        }
+        return AddEnum(std::move(fullName), group, typeid(E), std::move(entries));
+    }
+
+    // Exact full-name lookup; null when unknown.
+    const TypeInfo* Find(std::string_view fullName) const;
+    const TypeInfo* Find(std::type_index type) const;
+    template <class T> const TypeInfo* Find() const { return Find(typeid(T)); }
+    // Walks the groups in order; in each, a type whose full name is name, else the first registered whose
+    // short name is name. Null when no group has one.
+    static constexpr TypeGroup kLookupOrder[] = {TypeGroup::Framework, TypeGroup::Game, TypeGroup::EngineCore};
+    const TypeInfo* FindByName(std::string_view name, std::span<const TypeGroup> order = kLookupOrder) const;
+
+    const EnumInfo* FindEnum(std::string_view fullName) const;
+    const EnumInfo* FindEnum(std::type_index type) const;
+
+    // Whether type is base or derives from it through registered bases.
+    static bool IsA(const TypeInfo& type, const TypeInfo& base) noexcept { return type.IsA(base); }
+
+    // A new instance of type as a B (a registered ancestor of type, or type itself); null when type has
+    // no factory, B is not registered or type does not derive from it.
+    template <class B> std::unique_ptr<B> Create(const TypeInfo& type) const
+    {
+        const TypeInfo* target = Find(typeid(B));
+        if (target == nullptr || !type.CanCreate() || !type.IsA(*target)) {
+            return nullptr;
+        }
+        void* raw = type.CreateRaw();
+        void* asBase = type.ToAncestor(raw, *target);
+        if (asBase == nullptr) {
+            type.DeleteRaw(raw);
+            return nullptr;
+        }
+        return std::unique_ptr<B>(static_cast<B*>(asBase));
+    }
+
+    std::size_t TypeCount() const noexcept { return m_types.size(); }
+
+private:
+    template <class> friend class TypeBuilder;
+
+    TypeInfo& Add(std::string fullName, TypeGroup group, std::type_index type);
+    const EnumInfo& AddEnum(std::string fullName, TypeGroup group, std::type_index type,
+                            std::vector<std::pair<std::string, int64_t>> entries);
+
+    std::deque<TypeInfo> m_types;
+    std::map<std::string, TypeInfo*, std::less<>> m_byName;
+    std::unordered_map<std::type_index, TypeInfo*> m_byType;
+    std::deque<EnumInfo> m_enums;
+    std::map<std::string, EnumInfo*, std::less<>> m_enumsByName;
+    std::unordered_map<std::type_index, EnumInfo*> m_enumsByType;
+};
+
+template <class T> template <class B> TypeBuilder<T>& TypeBuilder<T>::Base()
+{
+    static_assert(std::is_base_of_v<B, T> && !std::is_same_v<B, T>, "Base must be a base class of T");
+    const TypeInfo* registered = m_registry.Find(typeid(B));
+    if (registered == nullptr) {
+        throw base::InvalidOperationException("The base of '" + m_info.fullName() + "' is not registered.");
+    }
+    m_info.m_base = registered;
+    m_info.m_toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    return *this;
+}
+
+} // namespace engine

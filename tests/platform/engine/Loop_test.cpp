@@ -1,0 +1,64 @@
+#include "EngineFixture.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Waits.h"
+
+#include <stdexcept>
+
+namespace engine::testing {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LoopTest : public EngineTest
+{
+};
+
+TEST_F(LoopTest, Start_RunsHooksAroundTheFirstSceneOnce)
+{
+    SceneManager::AddBuiltInScene("Launch", [](Scene) { AddRecorder(GameObject::Create("launch"), "Launch"); });
+    Loop::AddStartHook(StartHookTiming::AfterSceneLoad, [] { Journal().push_back("after 1"); });
+    Loop::AddStartHook(StartHookTiming::BeforeSceneLoad, [] { Journal().push_back("before 1"); });
+    Loop::AddStartHook(StartHookTiming::BeforeSceneLoad, [] { throw std::runtime_error("hook failed"); });
+    Loop::AddStartHook(StartHookTiming::BeforeSceneLoad, [] { Journal().push_back("before 2"); });
+    Loop::AddStartHook(StartHookTiming::AfterSceneLoad, [] { Journal().push_back("after 2"); });
+
+    Loop::Start("Launch");
+    Loop::Start("Launch");
+    EXPECT_EQ(TakeJournal(), (Lines{"before 1", "before 2", "Launch.Awake", "Launch.OnEnable", "after 1", "after 2"}));
+    EXPECT_EQ(CountLogs(LogType::Exception), 1u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Launch");
+}
+
+TEST_F(LoopTest, Step_InterleavesBehavioursWithTheSchedulersPhases)
+{
+    GameObject* go = GameObject::Create("go");
+    AddRecorder(go, "A");
+    tasks::Scheduler::Main().Post([] { Journal().push_back("posted"); });
+    auto waitFor = [](tasks::Phase phase, std::string name) -> tasks::Task<void> {
+        co_await tasks::Yield(phase);
+        Journal().push_back(name);
+    };
+    auto fixed = waitFor(tasks::Phase::FixedUpdate, "phase FixedUpdate");
+    auto late = waitFor(tasks::Phase::LateUpdate, "phase LateUpdate");
+    auto end = waitFor(tasks::Phase::EndOfFrame, "phase EndOfFrame");
+    TakeJournal();
+
+    Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"A.Start", "A.FixedUpdate", "phase FixedUpdate", "A.Update", "posted",
+                                    "A.LateUpdate", "phase LateUpdate", "phase EndOfFrame"}));
+}
+
+TEST_F(LoopTest, Reset_ReportsObjectsOutsideEveryScene)
+{
+    class Loose : public Object
+    {
+    };
+    GameObject::Create("in a scene");
+    Loose loose;
+    EXPECT_EQ(Loop::Reset(), 1u);
+    EXPECT_EQ(Object::LiveObjectCount(), 0u);
+}
+
+} // namespace
+} // namespace engine::testing
