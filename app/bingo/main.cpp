@@ -1,5 +1,6 @@
 // The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
 // quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
+#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RegisterTypes.h"
@@ -7,6 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -24,6 +26,13 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc() && ptr == end;
+}
+
+// Ctrl-C or a termination request ends the game the way quitting does: at the end of the frame, with the
+// quit callbacks run and the preferences saved. Quit only stores to a lock-free flag.
+extern "C" void RequestQuit(int)
+{
+    engine::Application::Quit();
 }
 
 int Usage(FILE* out, int exitCode)
@@ -59,6 +68,10 @@ int main(int argc, char** argv)
             return Usage(stderr, 2);
         }
     }
+
+    engine::Application::IsQuitRequested(); // creates the state before a signal can arrive
+    std::signal(SIGINT, RequestQuit);
+    std::signal(SIGTERM, RequestQuit);
 
     engine::RegisterTypes(engine::TypeRegistry::Main());
     engine::SceneManager::AddBuiltInScene("Launch", nullptr);

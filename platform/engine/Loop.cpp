@@ -1,5 +1,6 @@
 #include "platform/engine/Loop.h"
 
+
 #include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tasks/UnobservedHandler.h"
 
 #include <chrono>
 #include <string>
@@ -77,6 +79,8 @@ void Loop::Start(std::string_view firstScene)
     }
     state.started = true;
     Application::InitializeMainThread();
+    // Work started without waiting reports its failure here: into the engine log, never lost.
+    tasks::SetUnobservedHandler([](std::exception_ptr failure) { Debug::LogException(failure); });
     HookApplicationEvents();
     RunHooks(state.beforeSceneLoad);
     SceneManager::LoadScene(firstScene, LoadSceneMode::Single);

@@ -1,6 +1,7 @@
 #include "EngineFixture.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tasks/Task.h"
 #include "platform/tasks/Waits.h"
 
 #include <stdexcept>
@@ -28,6 +29,23 @@ TEST_F(LoopTest, Start_RunsHooksAroundTheFirstSceneOnce)
     EXPECT_EQ(TakeJournal(), (Lines{"before 1", "before 2", "Launch.Awake", "Launch.OnEnable", "after 1", "after 2"}));
     EXPECT_EQ(CountLogs(LogType::Exception), 1u);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Launch");
+}
+
+tasks::Task<void> FailAfterOneFrame()
+{
+    co_await tasks::NextFrame();
+    throw std::runtime_error("forgotten work failed");
+}
+
+TEST_F(LoopTest, ForgottenTaskFailure_ReachesTheEngineLog)
+{
+    SceneManager::AddBuiltInScene("Launch", nullptr);
+    Loop::Start("Launch");
+    FailAfterOneFrame().Forget();
+    EXPECT_EQ(CountLogs(LogType::Exception), 0u);
+    Loop::Step(0.016);
+    Loop::Step(0.016);
+    EXPECT_EQ(CountLogs(LogType::Exception), 1u);
 }
 
 TEST_F(LoopTest, Step_InterleavesBehavioursWithTheSchedulersPhases)
