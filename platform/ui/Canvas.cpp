@@ -1,0 +1,141 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+namespace ui {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+struct CanvasList
+{
+    std::vector<engine::Ref<Canvas>> enabled;
+    uint64_t nextSerial = 1;
+};
+
+CanvasList& Canvases()
+{
+    static CanvasList list;
+    return list;
+}
+
+// The nearest enabled canvas on an object strictly above t; null when there is none.
+Canvas* EnabledCanvasAbove(const engine::Transform* t)
+{
+    for (const engine::Transform* up = t ? t->parent() : nullptr; up != nullptr; up = up->parent()) {
+        for (Canvas* canvas : up->gameObject()->GetComponents<Canvas>()) {
+            if (canvas->enabled()) {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Canvas::SetRenderMode(RenderMode mode)
+{
+    m_renderMode = mode;
+    UpdateRootRect();
+}
+
+void Canvas::SetScaleFactor(float factor)
+{
+    if (factor <= 0.0f) {
+        return;
+    }
+    m_scaleFactor = factor;
+    UpdateRootRect();
+}
+
+bool Canvas::isRootCanvas() const
+{
+    return EnabledCanvasAbove(transform()) == nullptr;
+}
+
+Canvas* Canvas::rootCanvas() const
+{
+    Canvas* root = const_cast<Canvas*>(this);
+    for (Canvas* above = EnabledCanvasAbove(transform()); above != nullptr;
+         above = EnabledCanvasAbove(above->transform())) {
+        root = above;
+    }
+    return root;
+}
+
+void Canvas::UpdateRootRect()
+{
+    if (!isActiveAndEnabled() || !isRootCanvas()) {
+        return;
+    }
+    engine::Transform* t = transform();
+    RectTransform* rt = RectTransform::GetOrAdd(*gameObject());
+    const Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    t->SetRotation(engine::Quaternion::identity());
+    const Vector3 parentScale = t->parent() ? t->parent()->lossyScale() : Vector3::one();
+    auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
+    t->SetLocalScale(Vector3(divide(m_scaleFactor, parentScale.x), divide(m_scaleFactor, parentScale.y),
+                             divide(m_scaleFactor, parentScale.z)));
+    rt->SetAnchorMin(Vector2::zero());
+    rt->SetAnchorMax(Vector2::zero());
+    rt->SetPivot(Vector2(0.5f, 0.5f));
+    rt->SetSizeDelta(screen / m_scaleFactor);
+    t->SetPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f));
+}
+
+void Canvas::ForceUpdateCanvases()
+{
+    for (Canvas* canvas : ActiveCanvases()) {
+        canvas->UpdateRootRect();
+    }
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvases()
+{
+    auto& enabled = Canvases().enabled;
+    std::erase_if(enabled, [](const engine::Ref<Canvas>& ref) { return !ref; });
+    std::vector<Canvas*> active;
+    active.reserve(enabled.size());
+    for (const auto& ref : enabled) {
+        if (ref->isActiveAndEnabled()) {
+            active.push_back(ref.get());
+        }
+    }
+    return active;
+}
+
+void Canvas::OnEnable()
+{
+    CanvasList& list = Canvases();
+    m_enableSerial = list.nextSerial++;
+    list.enabled.emplace_back(this);
+    RectTransform::GetOrAdd(*gameObject())->m_canvas = this;
+    UpdateRootRect();
+}
+
+void Canvas::OnDisable()
+{
+    auto& enabled = Canvases().enabled;
+    std::erase_if(enabled, [this](const engine::Ref<Canvas>& ref) { return !ref || ref.get() == this; });
+    RectTransform* rt = RectTransform::Of(*gameObject());
+    if (rt != nullptr && rt->m_canvas.get() == this) {
+        // Another enabled canvas on the object takes over.
+        rt->m_canvas.Reset();
+        for (Canvas* other : gameObject()->GetComponents<Canvas>()) {
+            if (other != this && other->isActiveAndEnabled()) {
+                rt->m_canvas = other;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace ui

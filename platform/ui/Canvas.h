@@ -1,0 +1,81 @@
+#pragma once
+// The root of a tree of user-interface graphics. A root canvas (one with no enabled canvas above it)
+// covers the screen: its RectTransform is sized to the screen divided by the scale factor and centred on
+// it, so one canvas unit is scaleFactor pixels and world x, y are screen pixels. A nested canvas draws
+// as part of its parent unless it overrides sorting, in which case it draws with its own sorting order.
+
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/ui/RenderMode.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+class TypeRegistry;
+} // namespace engine
+
+namespace ui {
+
+class Canvas : public engine::MonoBehaviour
+{
+public:
+    Canvas() = default;
+
+    RenderMode renderMode() const noexcept { return m_renderMode; }
+    void SetRenderMode(RenderMode mode);
+    // Higher orders draw later, over lower ones. Only roots and nested canvases that override sorting draw
+    // by their own order; others keep theirs for when they do.
+    int32_t sortingOrder() const noexcept { return m_sortingOrder; }
+    void SetSortingOrder(int32_t order) noexcept { m_sortingOrder = order; }
+    bool overrideSorting() const noexcept { return m_overrideSorting; }
+    void SetOverrideSorting(bool value) noexcept { m_overrideSorting = value; }
+    // Kept for the drawing layer; it does not change the order here.
+    const std::string& sortingLayerName() const noexcept { return m_sortingLayerName; }
+    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
+    // The camera component of a camera-mode canvas; null when none is set (the canvas then behaves as an
+    // overlay). Callers cast it to their camera type.
+    engine::Object* worldCamera() const noexcept { return m_worldCamera.get(); }
+    void SetWorldCamera(engine::Object* camera) { m_worldCamera = camera; }
+    float planeDistance() const noexcept { return m_planeDistance; }
+    void SetPlaneDistance(float distance) noexcept { m_planeDistance = distance; }
+    // Pixels per canvas unit of a root canvas; values of 0 or below are ignored.
+    float scaleFactor() const noexcept { return m_scaleFactor; }
+    void SetScaleFactor(float factor);
+
+    // No enabled canvas lies above this one.
+    bool isRootCanvas() const;
+    // The topmost enabled canvas of this one's tree (this one when it is a root).
+    Canvas* rootCanvas() const;
+    // A canvas that starts its own batch in the drawing order: a root, or one that overrides sorting.
+    bool isSortingRoot() const { return isRootCanvas() || m_overrideSorting; }
+    // Increases each time a canvas is enabled; breaks ties between roots of equal order (later on top).
+    uint64_t enableSerial() const noexcept { return m_enableSerial; }
+
+    // Fits this canvas to the screen when it is an active root; does nothing otherwise.
+    void UpdateRootRect();
+    // Fits every active root canvas to the screen.
+    static void ForceUpdateCanvases();
+    // Canvases enabled on active objects, in the order they were enabled.
+    static std::vector<Canvas*> ActiveCanvases();
+
+    // The type's entry in the registry (see RegisterTypes).
+    static void RegisterType(engine::TypeRegistry& registry);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;
+    int32_t m_sortingOrder = 0;
+    bool m_overrideSorting = false;
+    std::string m_sortingLayerName = "Default";
+    engine::Ref<engine::Object> m_worldCamera;
+    float m_planeDistance = 100.0f;
+    float m_scaleFactor = 1.0f;
+    uint64_t m_enableSerial = 0;
+};
+
+} // namespace ui

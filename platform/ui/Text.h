@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/engine/Ref.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class TypeRegistry;
+} // namespace engine
+
+namespace ui {
+
+// A graphic that shows a text. Rich-text tags stay in `text` as they were given; they only leave the
+// measure (and later the drawing) when supportRichText is on. Sizes come from TextLayout.
+class Text : public Graphic
+{
+public:
+    Text() = default;
+
+    const std::string& text() const noexcept { return m_text; }
+    virtual void SetText(std::string value) { m_text = std::move(value); }
+    // The font asset of the drawing layer; null for the default font.
+    engine::Object* font() const noexcept { return m_font.get(); }
+    void SetFont(engine::Object* font) { m_font = font; }
+    // Pixels per em; values below 0 count as 0.
+    int32_t fontSize() const noexcept { return m_fontSize; }
+    void SetFontSize(int32_t size) noexcept { m_fontSize = size < 0 ? 0 : size; }
+    TextAnchor alignment() const noexcept { return m_alignment; }
+    void SetAlignment(TextAnchor value) noexcept { m_alignment = value; }
+    bool supportRichText() const noexcept { return m_supportRichText; }
+    void SetSupportRichText(bool value) noexcept { m_supportRichText = value; }
+    // Multiplies the distance between lines.
+    float lineSpacing() const noexcept { return m_lineSpacing; }
+    void SetLineSpacing(float value) noexcept { m_lineSpacing = value; }
+    HorizontalWrapMode horizontalOverflow() const noexcept { return m_horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode value) noexcept { m_horizontalOverflow = value; }
+    VerticalWrapMode verticalOverflow() const noexcept { return m_verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode value) noexcept { m_verticalOverflow = value; }
+
+    // The text as it is measured and drawn: without its rich-text tags when supportRichText is on.
+    std::string displayedText() const;
+    // The width of the widest line, without wrapping.
+    float preferredWidth() const;
+    // The height of the text wrapped at the rectangle's width (when wrapping is on).
+    float preferredHeight();
+    // The height of the text wrapped at width (when wrapping is on).
+    float GetPreferredHeight(float width) const;
+
+    // The type's entry in the registry (see RegisterTypes).
+    static void RegisterType(engine::TypeRegistry& registry);
+
+private:
+    std::string m_text;
+    engine::Ref<engine::Object> m_font;
+    int32_t m_fontSize = 14;
+    TextAnchor m_alignment = TextAnchor::UpperLeft;
+    bool m_supportRichText = true;
+    float m_lineSpacing = 1.0f;
+    HorizontalWrapMode m_horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode m_verticalOverflow = VerticalWrapMode::Truncate;
+};
+
+} // namespace ui
