@@ -30,6 +30,9 @@ struct PendingOperation
     int buildIndex = -1;
     LoadSceneMode mode = LoadSceneMode::Single;
     int handle = 0;
+    // A scene from outside the built-in list: its name and builder.
+    std::string name;
+    SceneManager::Builder builder;
 };
 
 } // namespace
@@ -189,12 +192,17 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode)
         return;
     }
     const BuiltInScene& builtIn = state.builtIns[static_cast<std::size_t>(buildIndex)];
+    LoadBuilt(builtIn.name, buildIndex, builtIn.builder, mode);
+}
+
+void SceneManager::LoadBuilt(std::string name, int buildIndex, Builder builder, LoadSceneMode mode)
+{
+    State& state = Data();
     auto fresh = std::make_unique<SceneRecord>();
     fresh->handle = state.nextHandle++;
-    fresh->name = builtIn.name;
+    fresh->name = std::move(name);
     fresh->buildIndex = buildIndex;
     const int handle = fresh->handle;
-    const Builder builder = builtIn.builder;
 
     // Build while the scene is not loaded: its objects stay dormant until all of them exist.
     state.building.push_back(std::move(fresh));
@@ -280,6 +288,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view sc
     return operation;
 }
 
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string name, Builder builder, LoadSceneMode mode)
+{
+    auto operation = std::make_shared<AsyncOperation>();
+    Data().operations.push_back({operation, false, -1, mode, 0, std::move(name), std::move(builder)});
+    return operation;
+}
+
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene)
 {
     State& state = Data();
@@ -338,6 +353,8 @@ void SceneManager::UpdateOperations()
         state.operations.pop_front();
         if (pending.unload) {
             UnloadSceneNow(pending.handle);
+        } else if (pending.builder) {
+            LoadBuilt(pending.name, -1, pending.builder, pending.mode);
         } else {
             LoadScene(pending.buildIndex, pending.mode);
         }

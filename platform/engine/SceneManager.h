@@ -57,6 +57,9 @@ public:
     // Loads over the next frames (see AsyncOperation); null, with an error logged, for an unknown scene.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view sceneName,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
+    // Loads a scene from outside the built-in list (a scene read from content): named name, built by
+    // builder as a built-in scene is, over the next frames as above; its build index is -1.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name, Builder builder, LoadSceneMode mode);
     // Unloads on the next frame, destroying the scene's objects. Null, with an error logged, for a scene
     // that is not loaded and for the last loaded scene.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(Scene scene);
@@ -93,6 +96,8 @@ private:
     // The record of a valid scene (the persistent one included); null otherwise.
     static SceneRecord* Record(int handle);
 
+    // Builds a scene (dormant until it is complete), loads it in mode and raises the events.
+    static void LoadBuilt(std::string name, int buildIndex, Builder builder, LoadSceneMode mode);
     // Destroys a loaded scene's objects, removes it and raises the events.
     static void UnloadSceneNow(int handle);
     // The loop advances pending operations once per frame.

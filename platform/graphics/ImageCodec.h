@@ -1,0 +1,52 @@
+#pragma once
+// PNG (libpng) and JPEG (libjpeg) images to and from plain 8-bit pixel rows. Rows run bottom first, the
+// order textures keep, so neither side ever flips a copy. Decoding fails cleanly on anything malformed.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class ImageCodec
+{
+public:
+    ImageCodec() = delete;
+
+    enum class Kind
+    {
+        Unknown,
+        Png,
+        Jpeg
+    };
+
+    struct Image
+    {
+        int width = 0;
+        int height = 0;
+        // 3 (RGB) or 4 (RGBA) bytes per pixel.
+        int channels = 0;
+        // width * height * channels bytes, the bottom row first.
+        std::vector<uint8_t> pixels;
+    };
+
+    // Images wider or taller than this are refused before any pixel memory is taken.
+    static constexpr int kMaxSide = 16384;
+
+    // Which format the bytes start like.
+    static Kind Detect(std::span<const uint8_t> data) noexcept;
+
+    // Decodes into 4 channels; false (image untouched) when the bytes are not a readable PNG or the image
+    // is larger than kMaxSide.
+    static bool DecodePng(std::span<const uint8_t> data, Image& image);
+    // Decodes into 3 channels; false (image untouched) when the bytes are not a readable JPEG or the image
+    // is larger than kMaxSide.
+    static bool DecodeJpeg(std::span<const uint8_t> data, Image& image);
+
+    // A PNG of 3 or 4 channels, 8 bits each; empty for an empty image.
+    static std::vector<uint8_t> EncodePng(const Image& image);
+    // A baseline JPEG at quality 1 to 100 (clamped); the image must have 3 channels. Empty for an empty image.
+    static std::vector<uint8_t> EncodeJpeg(const Image& image, int quality);
+};
+
+} // namespace engine

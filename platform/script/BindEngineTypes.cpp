@@ -1,0 +1,50 @@
+#include "platform/script/BindEngineTypes.h"
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Object.h"
+#include "platform/script/ScriptDomain.h"
+
+namespace script {
+
+void BindEngineTypes(ScriptDomain& domain)
+{
+    using engine::Object;
+    domain.Bind<Object>("engine.Object")
+        .Property("name", &Object::name, &Object::SetName)
+        .Method("GetInstanceID", &Object::GetInstanceID)
+        .StaticMethod(
+            "Destroy", +[](Object* target) { Object::Destroy(target); })
+        .StaticMethod("DestroyImmediate", &Object::DestroyImmediate);
+
+    using engine::GameObject;
+    domain.Bind<GameObject>("engine.GameObject")
+        .Base<Object>()
+        .StaticMethod(
+            "Create", +[](std::string name) { return GameObject::Create(std::move(name)); })
+        .Property("activeSelf", &GameObject::activeSelf)
+        .Property("activeInHierarchy", &GameObject::activeInHierarchy)
+        .Method("SetActive", &GameObject::SetActive);
+
+    using engine::Component;
+    domain.Bind<Component>("engine.Component").Base<Object>().Property("gameObject", &Component::gameObject);
+
+    using engine::Behaviour;
+    domain.Bind<Behaviour>("engine.Behaviour")
+        .Base<Component>()
+        .Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled)
+        .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled);
+
+    domain.Bind<engine::MonoBehaviour>("engine.MonoBehaviour").Base<Behaviour>();
+
+    using engine::Debug;
+    domain.Bind<Debug>("engine.Debug")
+        .StaticMethod("Log", &Debug::Log)
+        .StaticMethod("LogWarning", &Debug::LogWarning)
+        .StaticMethod("LogError", &Debug::LogError);
+}
+
+} // namespace script
