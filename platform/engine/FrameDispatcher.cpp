@@ -100,7 +100,12 @@ template <class F> void FrameDispatcher::RunList(ListId id, F&& call)
     List& list = m_lists[id];
     ++list.running;
     const std::size_t count = list.items.size();
+    constexpr std::size_t kPrefetchAhead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        // Behaviours live apart from each other in memory: fetch a few ahead so the virtual call waits less.
+        if (i + kPrefetchAhead < count) {
+            __builtin_prefetch(list.items[i + kPrefetchAhead]);
+        }
         // Behaviours due for destruction have left the lists already, so a hole is the only check.
         MonoBehaviour* behaviour = list.items[i];
         if (behaviour == nullptr) {
