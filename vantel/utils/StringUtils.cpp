@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/NumberParse.h"
 #include "platform/base/Text.h"
+#include "platform/engine/GUIUtility.h"
 #include "platform/engine/math/Mathf.h"
 
 #include <algorithm>
@@ -301,6 +302,11 @@ std::int32_t StringUtils::CountLines(std::string_view str)
             ++count;
     }
     return count;
+}
+
+void StringUtils::CopyToClipboard(const std::string& str)
+{
+    engine::GUIUtility::SetSystemCopyBuffer(str);
 }
 
 std::vector<std::string> StringUtils::SplitBetweenTwoChar(std::string_view value, std::string_view startSign,

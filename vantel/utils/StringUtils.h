@@ -140,6 +140,8 @@ public:
     static bool ContainEngOrNum(std::string_view s);
     // 0 for blank text; otherwise the number of "\n" plus one.
     static std::int32_t CountLines(std::string_view str);
+    // Puts the text on the system clipboard through the engine. Main thread.
+    static void CopyToClipboard(const std::string& str);
 
     // "null" for a null container, "[]" for an empty one, else "[" + the element texts with `seperator`
     // between them + "]". A null element prints "null". The four names are one operation.

@@ -3,6 +3,7 @@
 #include "platform/base/Culture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/GUIUtility.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -508,6 +509,25 @@ TEST(StringUtilsTests, CultureInfo_IsTheFixedPointDecimalCulture)
     base::CultureScope german(base::Culture::DeDE());
     EXPECT_EQ(StringUtils::Culture_Info().name, "en-US");
     EXPECT_EQ(base::ToString(1.5, StringUtils::Culture_Info()), "1.5");
+}
+
+} // namespace
+
+namespace {
+
+TEST(StringUtilsClipboard, CopyToClipboard_ReachesTheEngineClipboardAndItsBackend)
+{
+    QX::Vantel::StringUtils::CopyToClipboard("Gift card: 1234-5678");
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "Gift card: 1234-5678");
+
+    std::string desktop;
+    engine::GUIUtility::SetClipboardBackend([&desktop] { return desktop; },
+                                            [&desktop](const std::string& text) { desktop = text; });
+    QX::Vantel::StringUtils::CopyToClipboard("\xE4\xB8\xAD\xE6\x96\x87");
+    EXPECT_EQ(desktop, "\xE4\xB8\xAD\xE6\x96\x87");
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "\xE4\xB8\xAD\xE6\x96\x87");
+    engine::GUIUtility::SetClipboardBackend(nullptr, nullptr);
+    EXPECT_EQ(engine::GUIUtility::systemCopyBuffer(), "Gift card: 1234-5678");
 }
 
 } // namespace
