@@ -3,6 +3,11 @@ include(GoogleTest)
 # one test program per test folder and one benchmark program per benchmark folder.
 
 set(BINGO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# g++ 12 reports -Wrestrict inside libstdc++'s own string code at -O2 for plain string concatenation, a
+# known false positive of that compiler; nothing of ours is behind it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    list(APPEND BINGO_WARNINGS -Wno-restrict)
+endif()
 
 # bingo_library(NAME DIR <dir> [DEPS ...]): every .cpp under DIR (recursively) becomes one static library.
 function(bingo_library name)

@@ -6,6 +6,7 @@
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
+#include "vantel/core/RegisterTypes.h"
 
 #include <charconv>
 #include <csignal>
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, RequestQuit);
 
     engine::RegisterTypes(engine::TypeRegistry::Main());
+    QX::Vantel::RegisterTypes(engine::TypeRegistry::Main());
+    // The framework starts itself around the first scene: environment settings, then the host and modules.
+    QX::Vantel::AddStartHooks();
     engine::SceneManager::AddBuiltInScene("Launch", nullptr);
     engine::Loop::Start("Launch");
     const int64_t frames = engine::Loop::Run(limits);
