@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <lua5.4/lua.hpp>
 #include <new>
+#include <string>
+#include <unordered_map>
 
 namespace script {
 
@@ -256,6 +259,57 @@ bool CallFrame::IsAdaptable(int index) const noexcept
 std::shared_ptr<CrossBindingObject> CallFrame::ToCounterpart(int index) const
 {
     return domain().CounterpartOf(ToScript(index));
+}
+
+int CallFrame::AbsoluteIndex(int index) const noexcept
+{
+    return lua_absindex(m_state, index);
+}
+
+int64_t CallFrame::RawLength(int index) const noexcept
+{
+    if (lua_type(m_state, index) != LUA_TTABLE) {
+        return 0;
+    }
+    const lua_Unsigned length = lua_rawlen(m_state, index);
+    return length > static_cast<lua_Unsigned>(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max()
+                                                                                   : static_cast<int64_t>(length);
+}
+
+void CallFrame::PushElement(int index, int64_t position) const noexcept
+{
+    lua_rawgeti(m_state, index, static_cast<lua_Integer>(position));
+}
+
+void CallFrame::StoreElement(int index, int64_t position) const noexcept
+{
+    lua_rawseti(m_state, index, static_cast<lua_Integer>(position));
+}
+
+void CallFrame::PushNewTable(int size) const noexcept
+{
+    lua_createtable(m_state, size, 0);
+}
+
+void CallFrame::Pop(int count) const noexcept
+{
+    lua_pop(m_state, count);
+}
+
+ArgStatus CallFrame::BadElement(int64_t position) const noexcept
+{
+    m_badElement = position;
+    return ArgStatus::WrongElement;
+}
+
+const char* CallFrame::ListName(std::type_index listType, const char* elementName) const
+{
+    std::unordered_map<std::type_index, std::string>& names = detail::StateOf(m_state).listNames;
+    auto it = names.find(listType);
+    if (it == names.end()) {
+        it = names.emplace(listType, std::string("list of ") + elementName).first;
+    }
+    return it->second.c_str();
 }
 
 bool CallFrame::Reserve(int n) const noexcept

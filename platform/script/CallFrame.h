@@ -52,7 +52,9 @@ enum class ArgStatus
     Ok,
     WrongType,
     Destroyed,
-    NoConvertor
+    NoConvertor,
+    // A list whose element (the one BadElement recorded) does not convert.
+    WrongElement
 };
 
 class CallFrame;
@@ -99,6 +101,23 @@ public:
     // The adaptor object standing for the script instance at index (made when it has none alive).
     std::shared_ptr<CrossBindingObject> ToCounterpart(int index) const;
 
+    // Lists are tables read and written raw (no metamethod, so no script code runs), elements at 1 .. length.
+    // The index counted from the bottom of the stack, which later pushes leave in place.
+    int AbsoluteIndex(int index) const noexcept;
+    // The raw length of the table at index (0 for any other value).
+    int64_t RawLength(int index) const noexcept;
+    // Pushes element position of the table at index.
+    void PushElement(int index, int64_t position) const noexcept;
+    // Pops the top value into element position of the table at index.
+    void StoreElement(int index, int64_t position) const noexcept;
+    // Pushes a new table with room for size elements.
+    void PushNewTable(int size) const noexcept;
+    void Pop(int count) const noexcept;
+    // Records which element of a list argument failed to convert, and gives ArgStatus::WrongElement.
+    ArgStatus BadElement(int64_t position) const noexcept;
+    // "list of <elementName>", kept by the domain under listType for its whole life.
+    const char* ListName(std::type_index listType, const char* elementName) const;
+
     // Room for n more values; false when the stack cannot grow.
     bool Reserve(int n) const noexcept;
     void PushNil() const noexcept;
@@ -116,7 +135,8 @@ public:
     void PushValue(const ScriptValue& value) const;
 
     // Record a failure and return kFailed. The argument failures raise Lua's usual "bad argument" error
-    // (or the fixed destroyed-object text); Fail raises message (cut to kMessageSize - 1 bytes).
+    // (naming the bad element for WrongElement, or the fixed destroyed-object text); Fail raises message
+    // (cut to kMessageSize - 1 bytes).
     int ArgFailure(int index, ArgStatus status, std::type_index expected) noexcept;
     int ArgFailure(int index, ArgStatus status, const char* expected) noexcept;
     int Fail(std::string_view message) noexcept;
@@ -136,6 +156,8 @@ private:
     int m_errorIndex = 0;
     ArgStatus m_errorStatus = ArgStatus::Ok;
     const char* m_errorExpected = nullptr;
+    // Written by the checks of list arguments, which see the frame as const.
+    mutable int64_t m_badElement = 0;
     bool m_failed = false;
     // Written only by Fail; left uninitialised, as every bound call makes a frame.
     char m_message[kMessageSize];

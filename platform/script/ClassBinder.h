@@ -137,6 +137,7 @@ template <class T, class M, class C> NativeFunction FieldGetter(M C::*field)
 
 template <class T, class M, class C> NativeFunction FieldSetter(M C::*field)
 {
+    static_assert(!kArgumentOnly<MarshalOf<M>>, "the field would point to a value gone after the call");
     return [field](CallFrame& frame) {
         T* self = SelfOf<T>(frame);
         if (self == nullptr || !CheckArg<M>(frame, 2)) {

@@ -6,6 +6,12 @@
 //   Name(frame)         -> const char* what the type is called in errors
 // Conversions are strict: a boolean takes only true/false, a text only a string, an integer a number with
 // an integral value in range. Nil converts to null pointers, empty handles and empty delegates.
+//
+// A script list is a table read raw at 1 .. its raw length (#t without metamethods); its other keys are
+// not elements. A parameter std::vector<T> gets a copy, checked element by element; std::optional<X> and
+// const std::vector<T>* also take nil as "no list". A list the native code changes in place for the script
+// is a ScriptList (ScriptList.h); std::vector<T>& and std::vector<T>* are refused at compile time, as the
+// script would never see the change.
 
 #include "platform/base/Delegate.h"
 #include "platform/base/Exceptions.h"
@@ -20,10 +26,12 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace script {
 
@@ -335,5 +343,151 @@ struct Marshal<std::shared_ptr<I>, std::enable_if_t<std::is_polymorphic_v<I> && 
 };
 
 template <class T> using MarshalOf = Marshal<std::remove_cv_t<std::remove_reference_t<T>>>;
+
+namespace detail {
+
+// True for the marshals of pointer parameters, whose pointee lives only until the bound call returns: they
+// cannot give a result or fill a field.
+template <class M, class = void> inline constexpr bool kArgumentOnly = false;
+template <class M> inline constexpr bool kArgumentOnly<M, std::void_t<decltype(M::kArgumentOnly)>> = M::kArgumentOnly;
+
+// Whether the value at index is a table whose every element converts to T. Pushes and pops one element at a
+// time; makes no object and raises nothing. A destroyed engine object among them stays Destroyed.
+template <class T> ArgStatus CheckList(const CallFrame& f, int index) noexcept
+{
+    if (f.TypeAt(index) != LuaType::Table) {
+        return ArgStatus::WrongType;
+    }
+    if constexpr (!std::is_same_v<T, ScriptValue>) {
+        if (!f.Reserve(1)) {
+            return ArgStatus::WrongType;
+        }
+        const int list = f.AbsoluteIndex(index);
+        const int64_t count = f.RawLength(list);
+        for (int64_t position = 1; position <= count; ++position) {
+            f.PushElement(list, position);
+            const ArgStatus status = Marshal<T>::Check(f, f.Top());
+            f.Pop(1);
+            if (status == ArgStatus::Destroyed) {
+                return status;
+            }
+            if (status != ArgStatus::Ok) {
+                return f.BadElement(position);
+            }
+        }
+    }
+    return ArgStatus::Ok;
+}
+
+template <class T> const char* ListName(const CallFrame& f)
+{
+    if constexpr (std::is_same_v<T, ScriptValue>) {
+        return "list";
+    } else {
+        return f.ListName(typeid(std::vector<T>), Marshal<T>::Name(f));
+    }
+}
+
+// What a pointer parameter is given: the converted value, or nothing, alive until the call returns.
+template <class V> class HeldArgument
+{
+public:
+    explicit HeldArgument(std::optional<std::remove_const_t<V>> value) : m_value(std::move(value)) {}
+    HeldArgument(const HeldArgument&) = delete;
+    HeldArgument& operator=(const HeldArgument&) = delete;
+
+    operator V*() noexcept { return m_value ? &*m_value : nullptr; }
+
+private:
+    std::optional<std::remove_const_t<V>> m_value;
+};
+
+template <class T>
+inline constexpr bool kListElement =
+    !std::is_same_v<T, std::string_view> && !std::is_same_v<T, const char*> && !IsDelegateType<T>::value;
+
+} // namespace detail
+
+// Nil (or a missing argument) is nothing; anything else converts as X does.
+template <class X> struct Marshal<std::optional<X>>
+{
+    static ArgStatus Check(const CallFrame& f, int i) noexcept
+    {
+        const LuaType type = f.TypeAt(i);
+        return type == LuaType::Nil || type == LuaType::None ? ArgStatus::Ok : Marshal<X>::Check(f, i);
+    }
+    static std::optional<X> Get(const CallFrame& f, int i)
+    {
+        const LuaType type = f.TypeAt(i);
+        if (type == LuaType::Nil || type == LuaType::None) {
+            return std::nullopt;
+        }
+        return Marshal<X>::Get(f, i);
+    }
+    static void Push(const CallFrame& f, const std::optional<X>& value)
+    {
+        if (value) {
+            Marshal<X>::Push(f, *value);
+        } else {
+            f.PushNil();
+        }
+    }
+    static const char* Name(const CallFrame& f) { return Marshal<X>::Name(f); }
+};
+
+// A copy of a script list. Handed to a script, a vector becomes a new table; an element that would be nil
+// there (a null pointer, a destroyed object) throws ArgumentException, as a list cannot hold nil.
+template <class T> struct Marshal<std::vector<T>>
+{
+    static_assert(detail::kListElement<T>, "list elements must own their values and cannot be delegates");
+
+    static ArgStatus Check(const CallFrame& f, int i) noexcept { return detail::CheckList<T>(f, i); }
+    static std::vector<T> Get(const CallFrame& f, int i)
+    {
+        const int list = f.AbsoluteIndex(i);
+        const int64_t count = f.RawLength(list);
+        std::vector<T> values;
+        values.reserve(static_cast<std::size_t>(count));
+        for (int64_t position = 1; position <= count; ++position) {
+            f.PushElement(list, position);
+            values.push_back(Marshal<T>::Get(f, f.Top()));
+            f.Pop(1);
+        }
+        return values;
+    }
+    static void Push(const CallFrame& f, const std::vector<T>& values)
+    {
+        if (values.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) || !f.Reserve(2)) {
+            throw base::InvalidOperationException("The list is too long to hand to a script.");
+        }
+        f.PushNewTable(static_cast<int>(values.size()));
+        const int list = f.Top();
+        int64_t position = 0;
+        for (auto&& value : values) {
+            Marshal<T>::Push(f, value);
+            if (f.TypeAt(-1) == LuaType::Nil) {
+                f.Pop(2);
+                throw base::ArgumentException("A list handed to a script cannot hold nothing.");
+            }
+            f.StoreElement(list, ++position);
+        }
+    }
+    static const char* Name(const CallFrame& f) { return detail::ListName<T>(f); }
+};
+
+// A list that may be nothing, for parameters only.
+template <class T> struct Marshal<const std::vector<T>*>
+{
+    static constexpr bool kArgumentOnly = true;
+    static ArgStatus Check(const CallFrame& f, int i) noexcept
+    {
+        return Marshal<std::optional<std::vector<T>>>::Check(f, i);
+    }
+    static detail::HeldArgument<const std::vector<T>> Get(const CallFrame& f, int i)
+    {
+        return detail::HeldArgument<const std::vector<T>>(Marshal<std::optional<std::vector<T>>>::Get(f, i));
+    }
+    static const char* Name(const CallFrame& f) { return detail::ListName<T>(f); }
+};
 
 } // namespace script

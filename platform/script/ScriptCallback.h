@@ -43,6 +43,7 @@ public:
         }
         if constexpr (!std::is_void_v<R>) {
             using M = MarshalOf<R>;
+            static_assert(!detail::kArgumentOnly<M>, "what the result points to would be gone");
             if (M::Check(call.frame(), call.ResultIndex()) != ArgStatus::Ok) {
                 call.ReportBadResult(M::Name(call.frame()));
                 return R{};

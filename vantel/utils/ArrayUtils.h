@@ -11,12 +11,20 @@
 #include <ranges>
 #include <vector>
 
+namespace script {
+class ScriptDomain;
+} // namespace script
+
 namespace QX::Vantel::Utils {
 
 class ArrayUtils
 {
 public:
     ArrayUtils() = delete;
+
+    // Binds IsInvalid, IsValid and Removes for the game-script layer, as QX.Vantel.Utils.ArrayUtils. A script
+    // collection is a list (nil is none); Removes changes the script's first list in place.
+    static void Bind(script::ScriptDomain& domain);
 
     // True when target exists and has at least one element.
     template <std::ranges::sized_range C> static bool IsValid(const C& target) { return std::ranges::size(target) > 0; }

@@ -26,12 +26,20 @@
 #include <string>
 #include <vector>
 
+namespace script {
+class ScriptDomain;
+} // namespace script
+
 namespace QX::Vantel::Utils {
 
 class RandomUtils
 {
 public:
     RandomUtils() = delete;
+
+    // Binds GetRandom for the game-script layer, as QX.Vantel.Utils.RandomUtils: one element of a script
+    // list of any elements, drawn from the shared generator.
+    static void Bind(script::ScriptDomain& domain);
 
     // One named, reproducible stream: a seed and the shared generator's state where the stream stands.
     class SCRandom

@@ -65,6 +65,24 @@ int Dispatcher::Run(BoundFunction& function, CallFrame& frame) noexcept
     return results;
 }
 
+int Dispatcher::RaiseBadElement(lua_State* L, const CallFrame& frame)
+{
+    // Named as luaL_typeerror names values: by the metatable's __name when it has one.
+    const char* got = "no value";
+    if (lua_type(L, frame.m_errorIndex) == LUA_TTABLE) {
+        lua_rawgeti(L, frame.m_errorIndex, static_cast<lua_Integer>(frame.m_badElement));
+        const int element = lua_gettop(L);
+        if (luaL_getmetafield(L, element, "__name") == LUA_TSTRING) {
+            got = lua_tostring(L, -1);
+        } else {
+            got = luaL_typename(L, element);
+        }
+    }
+    lua_pushfstring(L, "%s expected, got %s at element %I", frame.m_errorExpected, got,
+                    static_cast<lua_Integer>(frame.m_badElement));
+    return luaL_argerror(L, frame.m_errorIndex, lua_tostring(L, -1));
+}
+
 int Dispatcher::Raise(lua_State* L, const CallFrame& frame)
 {
     switch (frame.m_errorStatus) {
@@ -73,6 +91,8 @@ int Dispatcher::Raise(lua_State* L, const CallFrame& frame)
     case ArgStatus::Destroyed:
         lua_pushstring(L, kDestroyedObjectError);
         return lua_error(L);
+    case ArgStatus::WrongElement:
+        return RaiseBadElement(L, frame);
     case ArgStatus::NoConvertor:
         lua_pushfstring(L, "no delegate convertor is registered for %s", frame.m_errorExpected);
         return luaL_argerror(L, frame.m_errorIndex, lua_tostring(L, -1));

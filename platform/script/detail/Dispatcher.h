@@ -25,6 +25,7 @@ struct Dispatcher
 private:
     [[gnu::noinline]] static int Run(BoundFunction& function, CallFrame& frame) noexcept;
     static int Raise(lua_State* L, const CallFrame& frame);
+    static int RaiseBadElement(lua_State* L, const CallFrame& frame);
 };
 
 } // namespace script::detail

@@ -69,6 +69,8 @@ struct DomainState
     std::unordered_map<std::type_index, DelegateMaker> delegates;
     std::map<std::string, std::shared_ptr<CrossBindingAdaptor>, std::less<>> adaptors;
     std::unordered_map<std::type_index, std::string> typeNames;
+    // List type -> "list of <element>", for argument errors.
+    std::unordered_map<std::type_index, std::string> listNames;
 
     // The thread to use for work outside Lua's own calls: the running one.
     lua_State* Running() const noexcept { return current != nullptr ? current : L; }
