@@ -33,12 +33,14 @@ void CollectPostOrder(GameObject& root, std::vector<GameObject*>& out)
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
-GameObject* GameObject::CreateDetached(std::string name)
+GameObject* GameObject::CreateDetached(std::string name, Transform* transform)
 {
     auto* go = new GameObject(std::move(name));
     ObjectTable::Instance().Adopt(*go);
-    auto* transform = new RootTransform();
-    transform->PrepareCreated<Transform>();
+    if (transform == nullptr) {
+        transform = new RootTransform();
+        transform->PrepareCreated<Transform>();
+    }
     ObjectTable::Instance().Adopt(*transform);
     transform->m_gameObject = go;
     go->m_transform = transform;
@@ -48,12 +50,64 @@ GameObject* GameObject::CreateDetached(std::string name)
 
 GameObject* GameObject::Create(std::string name)
 {
-    GameObject* go = CreateDetached(std::move(name));
+    return CreatePlaced(std::move(name), nullptr);
+}
+
+GameObject* GameObject::CreatePlaced(std::string name, Transform* transform)
+{
+    GameObject* go = CreateDetached(std::move(name), transform);
     const int handle = SceneManager::HandleForNewObjects();
     go->m_sceneHandle = handle;
     SceneManager::AddRoot(handle, go->m_transform);
     go->RefreshActive();
     return go;
+}
+
+GameObject* GameObject::Create(std::string name, const TypeInfo& transformType)
+{
+    const TypeRegistry& registry = TypeRegistry::Main();
+    const TypeInfo* base = registry.Find(typeid(Transform));
+    std::unique_ptr<Transform> created;
+    if (base != nullptr && transformType.IsA(*base)) {
+        created = registry.Create<Transform>(transformType);
+    }
+    if (!created) {
+        Debug::LogError("GameObject: '" + transformType.fullName() + "' is not a Transform type that can be created.");
+        return nullptr;
+    }
+    return CreatePlaced(std::move(name), created.release());
+}
+
+Transform* GameObject::ReplaceTransform(Transform* created)
+{
+    std::unique_ptr<Transform> owned(created);
+    if (m_destroying || !IsAlive()) {
+        Debug::LogError("AddComponent: cannot replace the Transform of an object that is being destroyed.");
+        return nullptr;
+    }
+    Transform* old = m_transform;
+    if (typeid(*old) != typeid(RootTransform)) {
+        Debug::LogError("AddComponent: '" + name() + "' already has a Transform of another kind.");
+        return nullptr;
+    }
+    Transform* replacement = owned.release();
+    ObjectTable::Instance().Adopt(*replacement);
+    replacement->m_gameObject = this;
+    replacement->TakePlaceOf(*old);
+    m_transform = replacement;
+    m_components.front() = replacement;
+    old->m_gameObject = nullptr;
+    EndLife(*old);
+    // Everything keeps its local placement; a subclass that derives state from it does so now, for
+    // itself and for the children it lays out.
+    replacement->OnLocalPositionChanged();
+    for (Transform* child : replacement->m_children) {
+        child->OnLocalPositionChanged();
+    }
+    if (m_activeInHierarchy) {
+        replacement->OnActivationChanged();
+    }
+    return replacement;
 }
 
 Scene GameObject::scene() const
@@ -99,6 +153,7 @@ void GameObject::RefreshActive()
         return;
     }
     m_activeInHierarchy = now;
+    Transform::MarkChanged();
     // Callbacks may change this object again; a nested refresh then takes over and this one stops.
     const std::vector<Component*> components = m_components;
     const Ref<GameObject> self(this);
@@ -130,6 +185,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
     ObjectTable::Instance().Adopt(*raw);
     raw->m_gameObject = this;
     m_components.push_back(raw);
+    Transform::MarkChanged();
     if (m_activeInHierarchy) {
         raw->OnActivationChanged();
     }
@@ -140,6 +196,7 @@ void GameObject::DetachComponent(Component* component)
     auto it = std::find(m_components.begin(), m_components.end(), component);
     if (it != m_components.end()) {
         m_components.erase(it);
+        Transform::MarkChanged();
     }
     component->m_gameObject = nullptr;
 }
@@ -153,10 +210,21 @@ Component* GameObject::AddComponent(std::string_view typeName)
         Debug::LogError("AddComponent: no component type named '" + std::string(typeName) + "' can be created.");
         return nullptr;
     }
+    const TypeInfo* transformType = registry.Find(typeid(Transform));
+    if (transformType != nullptr && type->IsA(*transformType)) {
+        const TypeInfo* current = registry.Find(typeid(*m_transform));
+        if (current != nullptr && current->IsA(*type)) {
+            return m_transform;
+        }
+    }
     std::unique_ptr<Component> created = registry.Create<Component>(*type);
     if (!created) {
         Debug::LogError("AddComponent: creating '" + std::string(typeName) + "' failed.");
         return nullptr;
+    }
+    if (auto* asTransform = dynamic_cast<Transform*>(created.get())) {
+        created.release();
+        return ReplaceTransform(asTransform);
     }
     Component* raw = created.get();
     AttachComponent(std::move(created));
@@ -352,6 +420,7 @@ void GameObject::DestroyNow()
 
     tree.clear();
     CollectPostOrder(*this, tree);
+    Transform::MarkChanged();
     // Detach the whole tree from its parent or scene, then end every identity.
     if (Transform* parent = m_transform->m_parent) {
         auto& siblings = parent->m_children;

@@ -16,6 +16,7 @@
 namespace engine {
 
 class TypeRegistry;
+class TypeInfo;
 
 class Scene;
 
@@ -25,6 +26,18 @@ public:
     // A new active object with a Transform, the last root of the active scene (or of the scene being
     // built). When no scene is loaded, an empty one named "Untitled" is made active first.
     static GameObject* Create(std::string name = "New Game Object");
+    // The same, with a Transform of type T (a Transform subclass) from the start.
+    template <class T>
+    requires std::is_base_of_v<Transform, T>
+    static GameObject* Create(std::string name = "New Game Object")
+    {
+        T* created = new T();
+        created->template PrepareCreated<T>();
+        return CreatePlaced(std::move(name), created);
+    }
+    // The same, with a Transform of a registered type (as scene and prefab documents name it). Logs an
+    // error and gives null when transformType is not a Transform type that can be created.
+    static GameObject* Create(std::string name, const TypeInfo& transformType);
 
     Transform* transform() const noexcept { return m_transform; }
     GameObject* gameObject() noexcept { return this; }
@@ -43,16 +56,29 @@ public:
     bool CompareTag(std::string_view tag) const noexcept { return m_tag == tag; }
 
     // Adds a T; on an active object its Awake and OnEnable run before this returns.
+    // For a Transform subclass T the object's Transform is replaced instead: a plain Transform gives way
+    // to a new T that takes its parent, children, sibling index and local placement, and handles to the
+    // old one read empty from then on. When the Transform is a T already, it is returned; any other
+    // Transform subclass, or an object being destroyed, logs an error and gives null.
     template <class T> T* AddComponent()
     {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-        T* created = new T();
-        created->template PrepareCreated<T>();
-        AttachComponent(std::unique_ptr<Component>(created));
-        return created;
+        if constexpr (std::is_base_of_v<Transform, T>) {
+            if (T* existing = dynamic_cast<T*>(m_transform)) {
+                return existing;
+            }
+            T* created = new T();
+            created->template PrepareCreated<T>();
+            return static_cast<T*>(ReplaceTransform(created));
+        } else {
+            T* created = new T();
+            created->template PrepareCreated<T>();
+            AttachComponent(std::unique_ptr<Component>(created));
+            return created;
+        }
     }
-    // Adds a component by full or short type name through TypeRegistry::Main(); logs an error and gives
-    // null when no component type of that name can be created.
+    // Adds a component by full or short type name through TypeRegistry::Main(), a Transform type as
+    // above; logs an error and gives null when no component type of that name can be created.
     Component* AddComponent(std::string_view typeName);
 
     template <class T> T* GetComponent() const
@@ -158,7 +184,12 @@ private:
     explicit GameObject(std::string name);
     // A new object outside every scene: inactive in the hierarchy until placed, so components added to it
     // wait for their Awake. Used for clones and scene building.
-    static GameObject* CreateDetached(std::string name);
+    // With transform (owned from now on) in place of a plain Transform when given.
+    static GameObject* CreateDetached(std::string name, Transform* transform = nullptr);
+    // CreateDetached, then the last root of the scene for new objects, activated.
+    static GameObject* CreatePlaced(std::string name, Transform* transform);
+    // Swaps a plain Transform for created (owned from now on); see AddComponent. Null when refused.
+    Transform* ReplaceTransform(Transform* created);
 
     void AttachComponent(std::unique_ptr<Component> component);
     void DetachComponent(Component* component);

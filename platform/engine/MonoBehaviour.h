@@ -87,6 +87,10 @@ protected:
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool pauseStatus) { (void)pauseStatus; }
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
+    // This object's parent, or an ancestor's, changed (see Transform::SetParent).
+    virtual void OnTransformParentChanged() {}
+    // A child joined or left this object's transform.
+    virtual void OnTransformChildrenChanged() {}
 
     void OnActivationChanged() override;
     void OnDisableForDestroy() override;
@@ -95,6 +99,7 @@ protected:
 
 private:
     friend class FrameDispatcher;
+    friend class Transform;
 
     // A pointer to the member named through T has MonoBehaviour's type only when no class from T up to
     // MonoBehaviour declares it. An inaccessible one was declared below MonoBehaviour, so it is overridden.

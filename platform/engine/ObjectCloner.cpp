@@ -27,8 +27,7 @@ Object* ObjectCloner::Clone(Object& original, Transform* parent, bool worldPosit
     Map map;
     GameObject* clone = CloneTree(*sourceRoot, map);
     for (const auto& [from, to] : map) {
-        const auto* fromComponent = dynamic_cast<const Component*>(from);
-        if (fromComponent != nullptr && dynamic_cast<const Transform*>(from) == nullptr) {
+        if (const auto* fromComponent = dynamic_cast<const Component*>(from)) {
             CopyFields(*fromComponent, *static_cast<Component*>(to), map);
         }
     }
@@ -53,6 +52,8 @@ Object* ObjectCloner::Clone(Object& original, Transform* parent, bool worldPosit
             target.SetLocalScale(worldScale);
         }
     }
+    Transform::MarkChanged();
+    target.OnParentChanged(nullptr);
     clone->RefreshActive();
 
     auto it = map.find(&original);
@@ -61,32 +62,24 @@ Object* ObjectCloner::Clone(Object& original, Transform* parent, bool worldPosit
 
 GameObject* ObjectCloner::CloneTree(const GameObject& original, Map& map)
 {
-    GameObject* copy = GameObject::CreateDetached(original.name());
+    const Transform& fromTransform = *original.transform();
+    GameObject* copy = GameObject::CreateDetached(original.name(), CreateSameType<Transform>(fromTransform));
     map.emplace(&original, copy);
     copy->m_activeSelf = original.m_activeSelf;
     copy->m_layer = original.m_layer;
     copy->m_tag = original.m_tag;
 
-    const Transform& fromTransform = *original.transform();
     Transform& toTransform = *copy->transform();
     map.emplace(&fromTransform, &toTransform);
     toTransform.m_localPosition = fromTransform.m_localPosition;
     toTransform.m_localRotation = fromTransform.m_localRotation;
     toTransform.m_localScale = fromTransform.m_localScale;
 
-    const TypeRegistry& registry = TypeRegistry::Main();
     for (Component* component : original.components()) {
         if (component == original.transform() || !component->IsAlive()) {
             continue;
         }
-        std::unique_ptr<Component> created;
-        const TypeInfo* type = registry.Find(typeid(*component));
-        if (type != nullptr && type->CanCreate()) {
-            created = registry.Create<Component>(*type);
-        }
-        if (!created) {
-            created.reset(component->CreateSameType());
-        }
+        std::unique_ptr<Component> created(CreateSameType<Component>(*component));
         if (!created) {
             Debug::LogError("Instantiate: a component of '" + original.name() +
                             "' has no factory and was left out of the clone.");
@@ -106,6 +99,25 @@ GameObject* ObjectCloner::CloneTree(const GameObject& original, Map& map)
         toTransform.m_children.push_back(childCopy->m_transform);
     }
     return copy;
+}
+
+template <class T> T* ObjectCloner::CreateSameType(const T& original)
+{
+    // Registered types first, as a document would make them; then the way the original was made. A plain
+    // Transform has neither and gives null, which CreateDetached takes as "a plain one".
+    const TypeRegistry& registry = TypeRegistry::Main();
+    const TypeInfo* type = registry.Find(typeid(original));
+    if (type != nullptr && type->CanCreate()) {
+        if (std::unique_ptr<T> created = registry.Create<T>(*type)) {
+            return created.release();
+        }
+    }
+    Component* made = original.CreateSameType();
+    T* typed = dynamic_cast<T*>(made);
+    if (typed == nullptr) {
+        delete made;
+    }
+    return typed;
 }
 
 void ObjectCloner::CopyFields(const Component& from, Component& to, const Map& map)

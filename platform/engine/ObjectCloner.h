@@ -2,7 +2,8 @@
 // Instantiate's machinery. A clone is built detached from every scene, so none of its components wakes
 // while the copy is incomplete: first the tree of objects and components, then every serialized field
 // copied with references into the original tree replaced by their copies (references outside it kept),
-// then the root is placed and activated, which runs Awake and OnEnable over the finished clone.
+// then the root is placed and activated, which runs Awake and OnEnable over the finished clone. Each
+// transform of the clone is of its original's type and gets its registered fields too.
 
 #include "platform/engine/math/Quaternion.h"
 #include "platform/engine/math/Vector3.h"
@@ -30,6 +31,8 @@ private:
     using Map = std::unordered_map<const Object*, Object*>;
 
     static GameObject* CloneTree(const GameObject& original, Map& map);
+    // A new, unattached component of original's type; null when there is no way to make one.
+    template <class T> static T* CreateSameType(const T& original);
     static void CopyFields(const Component& from, Component& to, const Map& map);
     static FieldValue Relink(const FieldValue& value, const Map& map);
 };

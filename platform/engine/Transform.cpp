@@ -2,10 +2,13 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/FrameDispatcher.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -16,7 +19,82 @@ float SafeDivide(float a, float b)
     return b == 0.0f ? 0.0f : a / b;
 }
 
+uint64_t& ChangeCounter() noexcept
+{
+    static uint64_t counter = 0;
+    return counter;
+}
+
+// Exact, unlike the vectors' own approximate ==: caches must see every change.
+bool Same(Vector3 a, Vector3 b) noexcept
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool Same(Quaternion a, Quaternion b) noexcept
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// Enabled behaviours on go, if it is active (a snapshot, so a callback may change the object).
+std::vector<Ref<MonoBehaviour>> LiveBehaviours(const GameObject& go)
+{
+    std::vector<Ref<MonoBehaviour>> found;
+    if (!go.activeInHierarchy()) {
+        return found;
+    }
+    for (Component* component : go.components()) {
+        if (auto* behaviour = dynamic_cast<MonoBehaviour*>(component)) {
+            found.emplace_back(behaviour);
+        }
+    }
+    return found;
+}
+
 } // namespace
+
+uint64_t Transform::changeVersion() noexcept
+{
+    return ChangeCounter();
+}
+
+void Transform::MarkChanged() noexcept
+{
+    ++ChangeCounter();
+}
+
+void Transform::SetLocalPosition(Vector3 value)
+{
+    if (Same(value, m_localPosition)) {
+        return;
+    }
+    StoreLocalPosition(value);
+    OnLocalPositionChanged();
+}
+
+void Transform::StoreLocalPosition(Vector3 value) noexcept
+{
+    if (!Same(value, m_localPosition)) {
+        m_localPosition = value;
+        MarkChanged();
+    }
+}
+
+void Transform::SetLocalRotation(Quaternion value) noexcept
+{
+    if (!Same(value, m_localRotation)) {
+        m_localRotation = value;
+        MarkChanged();
+    }
+}
+
+void Transform::SetLocalScale(Vector3 value) noexcept
+{
+    if (!Same(value, m_localScale)) {
+        m_localScale = value;
+        MarkChanged();
+    }
+}
 
 Vector3 Transform::position() const
 {
@@ -25,7 +103,7 @@ Vector3 Transform::position() const
 
 void Transform::SetPosition(Vector3 value)
 {
-    m_localPosition = m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint3x4(value) : value;
+    SetLocalPosition(m_parent ? m_parent->worldToLocalMatrix().MultiplyPoint3x4(value) : value);
 }
 
 Quaternion Transform::rotation() const
@@ -35,7 +113,7 @@ Quaternion Transform::rotation() const
 
 void Transform::SetRotation(Quaternion value)
 {
-    m_localRotation = m_parent ? Quaternion::Inverse(m_parent->rotation()) * value : value;
+    SetLocalRotation(m_parent ? Quaternion::Inverse(m_parent->rotation()) * value : value);
 }
 
 Vector3 Transform::lossyScale() const
@@ -95,6 +173,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
     const int sceneHandle = go->SceneHandle();
+    Transform* const previous = m_parent;
 
     if (m_parent != nullptr) {
         auto& siblings = m_parent->m_children;
@@ -111,15 +190,76 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         go->m_sceneHandle = sceneHandle != 0 ? sceneHandle : SceneManager::HandleForNewObjects();
         SceneManager::AddRoot(go->m_sceneHandle, this);
     }
+    MarkChanged();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->lossyScale() : Vector3::one();
-        m_localScale = Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
-                               SafeDivide(worldScale.z, parentScale.z));
+        SetLocalScale(Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                              SafeDivide(worldScale.z, parentScale.z)));
+    }
+    const Ref<Transform> self(this);
+    const Ref<Transform> oldParent(previous);
+    OnParentChanged(previous);
+    if (!self) {
+        return;
     }
     go->RefreshActive();
+    if (self) {
+        NotifyBehaviours(*this, oldParent.get(), m_parent);
+    }
+}
+
+void Transform::NotifyBehaviours(Transform& moved, Transform* oldParent, Transform* newParent)
+{
+    // Everything is gathered first: callbacks may move or destroy any of it.
+    std::vector<Ref<MonoBehaviour>> below;
+    std::vector<const Transform*> pending{&moved};
+    while (!pending.empty()) {
+        const Transform* t = pending.back();
+        pending.pop_back();
+        for (const Ref<MonoBehaviour>& behaviour : LiveBehaviours(*t->gameObject())) {
+            below.push_back(behaviour);
+        }
+        for (auto it = t->m_children.rbegin(); it != t->m_children.rend(); ++it) {
+            pending.push_back(*it);
+        }
+    }
+    std::vector<Ref<MonoBehaviour>> parents;
+    for (Transform* parent : {oldParent, newParent}) {
+        if (parent != nullptr) {
+            for (const Ref<MonoBehaviour>& behaviour : LiveBehaviours(*parent->gameObject())) {
+                parents.push_back(behaviour);
+            }
+        }
+    }
+    for (const Ref<MonoBehaviour>& ref : below) {
+        if (MonoBehaviour* behaviour = ref.get(); behaviour && behaviour->isActiveAndEnabled()) {
+            FrameDispatcher::Call(*behaviour, [](MonoBehaviour& b) { b.OnTransformParentChanged(); });
+        }
+    }
+    for (const Ref<MonoBehaviour>& ref : parents) {
+        if (MonoBehaviour* behaviour = ref.get(); behaviour && behaviour->isActiveAndEnabled()) {
+            FrameDispatcher::Call(*behaviour, [](MonoBehaviour& b) { b.OnTransformChildrenChanged(); });
+        }
+    }
+}
+
+void Transform::TakePlaceOf(Transform& other)
+{
+    if (std::vector<Transform*>* siblings = other.Siblings()) {
+        std::replace(siblings->begin(), siblings->end(), &other, this);
+    }
+    m_parent = std::exchange(other.m_parent, nullptr);
+    m_children = std::exchange(other.m_children, {});
+    for (Transform* child : m_children) {
+        child->m_parent = this;
+    }
+    m_localPosition = other.m_localPosition;
+    m_localRotation = other.m_localRotation;
+    m_localScale = other.m_localScale;
+    MarkChanged();
 }
 
 Transform* Transform::GetChild(int index) const
@@ -186,9 +326,13 @@ void Transform::SetSiblingIndex(int index)
     if (it == siblings->end()) {
         return;
     }
+    const int from = static_cast<int>(it - siblings->begin());
     siblings->erase(it);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings->size()));
     siblings->insert(siblings->begin() + clamped, this);
+    if (clamped != from) {
+        MarkChanged();
+    }
 }
 
 void Transform::SetAsLastSibling()

@@ -44,7 +44,20 @@ Canvas* EnabledCanvasAbove(const engine::Transform* t)
 void Canvas::SetRenderMode(RenderMode mode)
 {
     m_renderMode = mode;
+    engine::Transform::MarkChanged();
     UpdateRootRect();
+}
+
+void Canvas::SetSortingOrder(int32_t order) noexcept
+{
+    m_sortingOrder = order;
+    engine::Transform::MarkChanged();
+}
+
+void Canvas::SetOverrideSorting(bool value) noexcept
+{
+    m_overrideSorting = value;
+    engine::Transform::MarkChanged();
 }
 
 void Canvas::SetScaleFactor(float factor)
@@ -76,8 +89,11 @@ void Canvas::UpdateRootRect()
     if (!isActiveAndEnabled() || !isRootCanvas()) {
         return;
     }
-    engine::Transform* t = transform();
     RectTransform* rt = RectTransform::GetOrAdd(*gameObject());
+    if (rt == nullptr) {
+        return;
+    }
+    engine::Transform* t = rt;
     const Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
     t->SetRotation(engine::Quaternion::identity());
     const Vector3 parentScale = t->parent() ? t->parent()->lossyScale() : Vector3::one();
@@ -117,7 +133,10 @@ void Canvas::OnEnable()
     CanvasList& list = Canvases();
     m_enableSerial = list.nextSerial++;
     list.enabled.emplace_back(this);
-    RectTransform::GetOrAdd(*gameObject())->m_canvas = this;
+    if (RectTransform* rt = RectTransform::GetOrAdd(*gameObject())) {
+        rt->m_canvas = this;
+    }
+    engine::Transform::MarkChanged();
     UpdateRootRect();
 }
 
@@ -125,7 +144,8 @@ void Canvas::OnDisable()
 {
     auto& enabled = Canvases().enabled;
     std::erase_if(enabled, [this](const engine::Ref<Canvas>& ref) { return !ref || ref.get() == this; });
-    RectTransform* rt = RectTransform::Of(*gameObject());
+    engine::Transform::MarkChanged();
+    auto* rt = dynamic_cast<RectTransform*>(transform());
     if (rt != nullptr && rt->m_canvas.get() == this) {
         // Another enabled canvas on the object takes over.
         rt->m_canvas.Reset();

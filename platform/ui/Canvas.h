@@ -28,9 +28,9 @@ public:
     // Higher orders draw later, over lower ones. Only roots and nested canvases that override sorting draw
     // by their own order; others keep theirs for when they do.
     int32_t sortingOrder() const noexcept { return m_sortingOrder; }
-    void SetSortingOrder(int32_t order) noexcept { m_sortingOrder = order; }
+    void SetSortingOrder(int32_t order) noexcept;
     bool overrideSorting() const noexcept { return m_overrideSorting; }
-    void SetOverrideSorting(bool value) noexcept { m_overrideSorting = value; }
+    void SetOverrideSorting(bool value) noexcept;
     // Kept for the drawing layer; it does not change the order here.
     const std::string& sortingLayerName() const noexcept { return m_sortingLayerName; }
     void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }

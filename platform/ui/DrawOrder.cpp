@@ -28,6 +28,25 @@ struct Walk
     std::vector<DrawItem>& out;
 };
 
+// parentWorld times t's local matrix. Most interface objects are neither turned nor scaled: for those the
+// product only moves the parent's origin, which saves building and multiplying a full matrix per object.
+engine::Matrix4x4 LocalToWorld(const engine::Matrix4x4& parentWorld, const engine::Transform& t)
+{
+    const engine::Quaternion r = t.localRotation();
+    const engine::Vector3 s = t.localScale();
+    const bool plain =
+        r.x == 0.0f && r.y == 0.0f && r.z == 0.0f && r.w == 1.0f && s.x == 1.0f && s.y == 1.0f && s.z == 1.0f;
+    if (!plain) {
+        return parentWorld * engine::Matrix4x4::TRS(t.localPosition(), r, s);
+    }
+    engine::Matrix4x4 world = parentWorld;
+    const engine::Vector3 origin = parentWorld.MultiplyPoint3x4(t.localPosition());
+    world.m03 = origin.x;
+    world.m13 = origin.y;
+    world.m23 = origin.z;
+    return world;
+}
+
 void Visit(Walk& walk, engine::Transform& t, const engine::Matrix4x4& parentWorld, const engine::Rect& parentRect,
            Canvas* canvas, Batch& batch)
 {
@@ -35,11 +54,8 @@ void Visit(Walk& walk, engine::Transform& t, const engine::Matrix4x4& parentWorl
     if (!go.activeInHierarchy()) {
         return;
     }
-    const engine::Matrix4x4 world =
-        parentWorld * engine::Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
-    // Found through the RectTransform's own records: searching the components of every node costs more
-    // than the rest of the walk.
-    const RectTransform* rt = RectTransform::Of(go);
+    const engine::Matrix4x4 world = LocalToWorld(parentWorld, t);
+    const auto* rt = dynamic_cast<const RectTransform*>(&t);
     const engine::Rect rect = rt ? rt->RectIn(parentRect) : engine::Rect();
 
     Batch nested{nullptr, 0, 0};
@@ -85,7 +101,7 @@ void DrawOrder::CollectRoot(Canvas& root, std::vector<DrawItem>& out)
     Batch rootBatch{&root, root.sortingOrder(), 0};
     const engine::Transform* parent = t->parent();
     const engine::Matrix4x4 parentWorld = parent ? parent->localToWorldMatrix() : engine::Matrix4x4::identity();
-    const RectTransform* rt = root.gameObject()->GetComponent<RectTransform>();
+    const auto* rt = dynamic_cast<const RectTransform*>(t);
     const engine::Rect parentRect = rt ? rt->parentRectangle() : engine::Rect();
     Visit(walk, *t, parentWorld, parentRect, &root, rootBatch);
 }

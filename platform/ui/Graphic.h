@@ -4,6 +4,10 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/ui/UIBehaviour.h"
 
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 namespace engine {
 class Object;
 class TypeRegistry;
@@ -12,6 +16,8 @@ class TypeRegistry;
 namespace ui {
 
 class Canvas;
+class CanvasGroup;
+class ICanvasRaycastFilter;
 
 // Something drawn on a canvas: a rectangle with a colour that raycasts can hit.
 class Graphic : public UIBehaviour
@@ -42,8 +48,23 @@ protected:
     void OnDisable() override;
 
 private:
+    // One step of Raycast's walk up the tree: a nested canvas, a filter, or the end of a level. The chain
+    // is gathered once per Transform::changeVersion, so it holds only what that version pins down (which
+    // components sit where); enabled flags and settings are read at each raycast.
+    struct FilterLink
+    {
+        const Canvas* canvas = nullptr;
+        const ICanvasRaycastFilter* filter = nullptr;
+        const engine::Behaviour* behaviour = nullptr;
+        const CanvasGroup* group = nullptr;
+        bool levelEnd = false;
+    };
+    const std::vector<FilterLink>& FilterChain() const;
+
     engine::Color m_color = engine::Color::white();
     bool m_raycastTarget = true;
+    mutable std::vector<FilterLink> m_filterChain;
+    mutable uint64_t m_filterChainVersion = std::numeric_limits<uint64_t>::max();
 };
 
 } // namespace ui

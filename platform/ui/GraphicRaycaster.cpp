@@ -1,14 +1,15 @@
 #include "platform/ui/GraphicRaycaster.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEventData.h"
-#include "platform/ui/RectTransformUtility.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -18,27 +19,6 @@ std::vector<engine::Ref<GraphicRaycaster>>& Enabled()
 {
     static std::vector<engine::Ref<GraphicRaycaster>> enabled;
     return enabled;
-}
-
-// Whether point lies in the screen box of the item's corners: a cheap test that rules out most items
-// before the exact one.
-bool MayContain(const DrawItem& item, engine::Vector2 point)
-{
-    const engine::Rect& r = item.rect;
-    const engine::Vector3 corners[4] = {
-        {r.xMin(), r.yMin(), 0.0f}, {r.xMin(), r.yMax(), 0.0f}, {r.xMax(), r.yMax(), 0.0f}, {r.xMax(), r.yMin(), 0.0f}};
-    float minX = 0.0f;
-    float maxX = 0.0f;
-    float minY = 0.0f;
-    float maxY = 0.0f;
-    for (int i = 0; i < 4; ++i) {
-        const engine::Vector3 c = item.localToWorld.MultiplyPoint3x4(corners[i]);
-        minX = i == 0 ? c.x : std::min(minX, c.x);
-        maxX = i == 0 ? c.x : std::max(maxX, c.x);
-        minY = i == 0 ? c.y : std::min(minY, c.y);
-        maxY = i == 0 ? c.y : std::max(maxY, c.y);
-    }
-    return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
 }
 
 } // namespace
@@ -64,49 +44,127 @@ engine::Object* GraphicRaycaster::eventCamera() const
     return root && root->renderMode() == RenderMode::ScreenSpaceCamera ? root->worldCamera() : nullptr;
 }
 
+bool GraphicRaycaster::RefreshTargets()
+{
+    const int screenWidth = engine::Screen::width();
+    const int screenHeight = engine::Screen::height();
+    if (m_targetsVersion == engine::Transform::changeVersion() && screenWidth == m_targetsScreenWidth &&
+        screenHeight == m_targetsScreenHeight) {
+        return static_cast<bool>(m_targetsCanvas);
+    }
+    m_targets.clear();
+    m_boxes.clear();
+    m_graphics.clear();
+    m_exactIndex.clear();
+    m_exact.clear();
+    m_targetsCanvas.Reset();
+    m_targetsRoot.Reset();
+    Canvas* own = canvas();
+    if (own != nullptr && own->isActiveAndEnabled()) {
+        Canvas* root = own->rootCanvas();
+        root->UpdateRootRect();
+        DrawOrder::CollectRoot(*root, m_targets);
+        std::erase_if(m_targets, [own](const DrawItem& item) { return item.canvas != own; });
+        m_boxes.reserve(m_targets.size());
+        m_graphics.reserve(m_targets.size());
+        m_exactIndex.assign(m_targets.size(), -1);
+        for (const DrawItem& item : m_targets) {
+            const engine::Rect& r = item.rect;
+            const engine::Vector3 corners[4] = {{r.xMin(), r.yMin(), 0.0f},
+                                                {r.xMin(), r.yMax(), 0.0f},
+                                                {r.xMax(), r.yMax(), 0.0f},
+                                                {r.xMax(), r.yMin(), 0.0f}};
+            Box box{};
+            for (int i = 0; i < 4; ++i) {
+                const engine::Vector3 c = item.localToWorld.MultiplyPoint3x4(corners[i]);
+                box.minX = i == 0 ? c.x : std::min(box.minX, c.x);
+                box.maxX = i == 0 ? c.x : std::max(box.maxX, c.x);
+                box.minY = i == 0 ? c.y : std::min(box.minY, c.y);
+                box.maxY = i == 0 ? c.y : std::max(box.maxY, c.y);
+            }
+            m_boxes.push_back(box);
+            m_graphics.emplace_back(item.graphic);
+        }
+        m_targetsCanvas = own;
+        m_targetsRoot = root;
+    }
+    // Read after fitting the root, whose own changes are part of what was gathered.
+    m_targetsVersion = engine::Transform::changeVersion();
+    m_targetsScreenWidth = screenWidth;
+    m_targetsScreenHeight = screenHeight;
+    return static_cast<bool>(m_targetsCanvas);
+}
+
+const GraphicRaycaster::ExactTest& GraphicRaycaster::ExactTestOf(std::size_t i)
+{
+    if (m_exactIndex[i] >= 0) {
+        return m_exact[static_cast<std::size_t>(m_exactIndex[i])];
+    }
+    const DrawItem& item = m_targets[i];
+    const engine::Matrix4x4& toWorld = item.localToWorld;
+    ExactTest& exact = m_exact.emplace_back();
+    m_exactIndex[i] = static_cast<int32_t>(m_exact.size() - 1);
+    exact.origin = toWorld.MultiplyPoint3x4(engine::Vector3::zero());
+    exact.normal = toWorld.MultiplyVector(engine::Vector3::forward());
+    // As RectTransformUtility::ScreenPointToLocalPoint: no hit on a plane seen edge-on or a collapsed matrix.
+    exact.hittable = std::fabs(exact.normal.z) >= 1e-6f && toWorld.determinant() != 0.0f;
+    if (exact.hittable) {
+        exact.worldToLocal = toWorld.inverse();
+    }
+    exact.facing = item.graphic->transform()->rotation() * engine::Vector3::forward();
+    return exact;
+}
+
 void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results)
 {
-    Canvas* own = canvas();
-    if (!IsActive() || own == nullptr || !own->isActiveAndEnabled()) {
+    if (!IsActive() || !RefreshTargets()) {
         return;
     }
-    Canvas* root = own->rootCanvas();
-    root->UpdateRootRect();
-    std::vector<DrawItem> items;
-    DrawOrder::CollectRoot(*root, items);
-
     const engine::Vector2 point = eventData.position;
-    const engine::Object* camera = eventCamera();
-    for (const DrawItem& item : items) {
-        const Graphic* graphic = item.graphic;
-        if (item.canvas != own || !graphic->raycastTarget()) {
+    const Canvas* root = m_targetsRoot.get();
+    const engine::Object* camera =
+        root && root->renderMode() == RenderMode::ScreenSpaceCamera ? root->worldCamera() : nullptr;
+    // By index, re-reading the sizes: a graphic's own test below may change the tree and raycast again,
+    // which rebuilds the targets.
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        // The screen box rules out most targets before anything else is read.
+        const Box& box = m_boxes[i];
+        if (point.x < box.minX || point.x > box.maxX || point.y < box.minY || point.y > box.maxY) {
             continue;
         }
-        if (!MayContain(item, point)) {
+        const Graphic* graphic = m_graphics[i].get();
+        if (graphic == nullptr || !graphic->raycastTarget()) {
             continue;
         }
-        engine::Vector3 local;
-        engine::Vector3 world;
-        if (!RectTransformUtility::ScreenPointToLocalPoint(item.localToWorld, point, local, &world) ||
-            !item.rect.Contains(engine::Vector2(local.x, local.y))) {
+        const ExactTest& exact = ExactTestOf(i);
+        if (!exact.hittable) {
             continue;
         }
-        const engine::Vector3 facing = graphic->transform()->rotation() * engine::Vector3::forward();
-        if (m_ignoreReversedGraphics && facing.z <= 0.0f) {
+        // The ray (x, y, z) for all z meets the rectangle's plane at this z.
+        const engine::Vector3& o = exact.origin;
+        const engine::Vector3& n = exact.normal;
+        const float z = o.z - ((point.x - o.x) * n.x + (point.y - o.y) * n.y) / n.z;
+        const engine::Vector3 world(point.x, point.y, z);
+        const engine::Vector3 local = exact.worldToLocal.MultiplyPoint3x4(world);
+        if (!m_targets[i].rect.Contains(engine::Vector2(local.x, local.y))) {
             continue;
         }
-        if (!graphic->Raycast(point, camera)) {
+        if (m_ignoreReversedGraphics && exact.facing.z <= 0.0f) {
             continue;
         }
+        // Filled in before the graphic's own test, which may rebuild the targets.
         RaycastResult hit;
         hit.gameObject = graphic->gameObject();
         hit.module = this;
-        hit.depth = item.key.depth;
-        hit.sortingOrder = item.key.sortingOrder;
-        hit.drawKey = item.key;
+        hit.depth = m_targets[i].key.depth;
+        hit.sortingOrder = m_targets[i].key.sortingOrder;
+        hit.drawKey = m_targets[i].key;
         hit.worldPosition = world;
-        hit.worldNormal = facing * -1.0f;
+        hit.worldNormal = exact.facing * -1.0f;
         hit.screenPosition = point;
+        if (!graphic->Raycast(point, camera)) {
+            continue;
+        }
         results.push_back(hit);
     }
 }

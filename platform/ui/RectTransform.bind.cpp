@@ -7,12 +7,13 @@ namespace ui {
 void RectTransform::RegisterType(engine::TypeRegistry& registry)
 {
     registry.Type<RectTransform>("ui.RectTransform", engine::TypeGroup::EngineCore)
-        .Base<engine::Component>()
+        .Base<engine::Transform>()
         .Factory()
         .Field("anchorMin", &RectTransform::m_anchorMin)
         .Field("anchorMax", &RectTransform::m_anchorMax)
         .Field("pivot", &RectTransform::m_pivot)
-        .Field("sizeDelta", &RectTransform::m_sizeDelta);
+        .Field("sizeDelta", &RectTransform::m_sizeDelta)
+        .Field("anchoredPosition", &RectTransform::m_anchoredPosition);
 }
 
 } // namespace ui

@@ -5,9 +5,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/UIBehaviour.h"
 
-#include <algorithm>
 #include <exception>
-#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -20,64 +18,29 @@ namespace {
 
 constexpr const char* kDimensionsMessage = "OnRectTransformDimensionsChange";
 
-// Each object's RectTransform by object, kept by handle: an entry outlives its object only as an empty
-// handle, which reads as "none" even when a new object comes to live at the same address.
-std::unordered_map<const engine::GameObject*, engine::Ref<RectTransform>>& ByObject()
+// Exact, unlike Vector2's approximate ==: a setter given the value it has changes nothing.
+bool Same(Vector2 a, Vector2 b)
 {
-    static std::unordered_map<const engine::GameObject*, engine::Ref<RectTransform>> map;
-    return map;
+    return a.x == b.x && a.y == b.y;
+}
+
+// The rectangle a child of t is laid out in.
+Rect RectangleOf(const engine::Transform* t)
+{
+    const auto* rect = dynamic_cast<const RectTransform*>(t);
+    return rect ? rect->rect() : Rect();
 }
 
 } // namespace
 
-RectTransform* RectTransform::Of(const engine::GameObject& go)
-{
-    auto& map = ByObject();
-    auto it = map.find(&go);
-    if (it == map.end()) {
-        return nullptr;
-    }
-    RectTransform* rt = it->second.get();
-    return rt != nullptr && rt->gameObject() == &go ? rt : nullptr;
-}
-
-void RectTransform::OnActivationChanged()
-{
-    if (const engine::GameObject* go = gameObject(); go != nullptr && IsAlive()) {
-        auto& map = ByObject();
-        // Objects dropped without destruction (an engine reset) leave empty entries behind; clear them out
-        // now and then.
-        static std::size_t pruneAt = 4096;
-        if (map.size() >= pruneAt) {
-            std::erase_if(map, [](const auto& entry) { return !entry.second; });
-            pruneAt = std::max<std::size_t>(4096, map.size() * 2);
-        }
-        map[go] = this;
-    }
-}
-
-void RectTransform::OnDestroyNotify()
-{
-    auto& map = ByObject();
-    auto it = map.find(gameObject());
-    if (it != map.end() && (!it->second || it->second.get() == this)) {
-        map.erase(it);
-    }
-}
-
 RectTransform* RectTransform::GetOrAdd(engine::GameObject& go)
 {
-    if (auto* existing = go.GetComponent<RectTransform>()) {
-        return existing;
-    }
     return go.AddComponent<RectTransform>();
 }
 
 RectTransform* RectTransform::parentRect() const
 {
-    const engine::Transform* own = transform();
-    const engine::Transform* parent = own ? own->parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return dynamic_cast<RectTransform*>(parent());
 }
 
 Rect RectTransform::parentRectangle() const
@@ -106,72 +69,87 @@ Rect RectTransform::rect() const
     return RectIn(parentRectangle());
 }
 
-Vector2 RectTransform::anchoredPosition() const
+void RectTransform::Place()
 {
-    const engine::Transform* own = transform();
-    const Vector3 local = own ? own->localPosition() : Vector3();
-    return Vector2(local.x, local.y) - LocalPivotIn(parentRectangle(), Vector2::zero());
+    const Vector2 local = LocalPivotIn(parentRectangle(), m_anchoredPosition);
+    StoreLocalPosition(Vector3(local.x, local.y, localPosition().z));
 }
 
-void RectTransform::SetLocalXY(Vector2 value)
+void RectTransform::OnLocalPositionChanged()
 {
-    if (engine::Transform* own = transform()) {
-        const Vector3 local = own->localPosition();
-        own->SetLocalPosition(Vector3(value.x, value.y, local.z));
-    }
+    const Vector3 local = localPosition();
+    m_anchoredPosition = Vector2(local.x, local.y) - LocalPivotIn(parentRectangle(), Vector2::zero());
+}
+
+void RectTransform::OnParentChanged(engine::Transform* previous)
+{
+    const Rect before = RectIn(RectangleOf(previous));
+    Place();
+    Relayout(before);
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value)
 {
-    SetLocalXY(LocalPivotIn(parentRectangle(), value));
+    m_anchoredPosition = value;
+    Place();
 }
 
 Vector3 RectTransform::anchoredPosition3D() const
 {
-    const Vector2 anchored = anchoredPosition();
-    const engine::Transform* own = transform();
-    return Vector3(anchored.x, anchored.y, own ? own->localPosition().z : 0.0f);
+    return Vector3(m_anchoredPosition.x, m_anchoredPosition.y, localPosition().z);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 value)
 {
-    const Vector2 local = LocalPivotIn(parentRectangle(), Vector2(value.x, value.y));
-    if (engine::Transform* own = transform()) {
-        own->SetLocalPosition(Vector3(local.x, local.y, value.z));
-    }
+    m_anchoredPosition = Vector2(value.x, value.y);
+    const Vector2 local = LocalPivotIn(parentRectangle(), m_anchoredPosition);
+    StoreLocalPosition(Vector3(local.x, local.y, value.z));
 }
 
 void RectTransform::SetAnchorMin(Vector2 value)
 {
+    if (Same(value, m_anchorMin)) {
+        return;
+    }
     const Rect before = rect();
-    const Vector2 anchored = anchoredPosition();
     m_anchorMin = value;
-    SetAnchoredPosition(anchored);
+    MarkChanged();
+    Place();
     Relayout(before);
 }
 
 void RectTransform::SetAnchorMax(Vector2 value)
 {
+    if (Same(value, m_anchorMax)) {
+        return;
+    }
     const Rect before = rect();
-    const Vector2 anchored = anchoredPosition();
     m_anchorMax = value;
-    SetAnchoredPosition(anchored);
+    MarkChanged();
+    Place();
     Relayout(before);
 }
 
 void RectTransform::SetPivot(Vector2 value)
 {
+    if (Same(value, m_pivot)) {
+        return;
+    }
     const Rect before = rect();
-    const Vector2 anchored = anchoredPosition();
     m_pivot = value;
-    SetAnchoredPosition(anchored);
+    MarkChanged();
+    Place();
     Relayout(before);
 }
 
 void RectTransform::SetSizeDelta(Vector2 value)
 {
+    if (Same(value, m_sizeDelta)) {
+        return;
+    }
     const Rect before = rect();
     m_sizeDelta = value;
+    MarkChanged();
     Relayout(before);
 }
 
@@ -192,6 +170,7 @@ void RectTransform::SetOffsetMin(Vector2 value)
     const Vector2 move = value - offsetMin();
     const Vector2 anchored = anchoredPosition() + Vector2::Scale(move, Vector2::one() - m_pivot);
     m_sizeDelta -= move;
+    MarkChanged();
     SetAnchoredPosition(anchored);
     Relayout(before);
 }
@@ -202,6 +181,7 @@ void RectTransform::SetOffsetMax(Vector2 value)
     const Vector2 move = value - offsetMax();
     const Vector2 anchored = anchoredPosition() + Vector2::Scale(move, m_pivot);
     m_sizeDelta += move;
+    MarkChanged();
     SetAnchoredPosition(anchored);
     Relayout(before);
 }
@@ -224,6 +204,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     m_anchorMin[i] = anchor;
     m_anchorMax[i] = anchor;
     m_sizeDelta[i] = size;
+    MarkChanged();
     anchored[i] = farEdge ? -inset - size * (1.0f - m_pivot[i]) : inset + size * m_pivot[i];
     SetAnchoredPosition(anchored);
     Relayout(before);
@@ -239,11 +220,9 @@ std::array<Vector3, 4> RectTransform::GetLocalCorners() const
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
     std::array<Vector3, 4> corners = GetLocalCorners();
-    if (const engine::Transform* own = transform()) {
-        const engine::Matrix4x4 toWorld = own->localToWorldMatrix();
-        for (Vector3& corner : corners) {
-            corner = toWorld.MultiplyPoint3x4(corner);
-        }
+    const engine::Matrix4x4 toWorld = localToWorldMatrix();
+    for (Vector3& corner : corners) {
+        corner = toWorld.MultiplyPoint3x4(corner);
     }
     return corners;
 }
@@ -254,27 +233,21 @@ void RectTransform::Relayout(const Rect& before)
     if (after == before) {
         return;
     }
-    engine::Transform* own = transform();
-    if (own != nullptr) {
-        // A snapshot: a size hook below may reparent children.
-        std::vector<engine::Ref<RectTransform>> children;
-        for (int i = 0; i < own->childCount(); ++i) {
-            if (auto* child = own->GetChild(i)->GetComponent<RectTransform>()) {
-                children.emplace_back(child);
-            }
+    // A snapshot: a size hook below may reparent children.
+    std::vector<engine::Ref<RectTransform>> children;
+    for (int i = 0; i < childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(GetChild(i))) {
+            children.emplace_back(child);
         }
-        for (const auto& ref : children) {
-            RectTransform* child = ref.get();
-            if (child == nullptr || child->transform()->parent() != own) {
-                continue;
-            }
-            const Rect childBefore = child->RectIn(before);
-            const Vector2 oldPivot = child->LocalPivotIn(before, Vector2::zero());
-            const Vector2 newPivot = child->LocalPivotIn(after, Vector2::zero());
-            const Vector3 local = child->transform()->localPosition();
-            child->SetLocalXY(Vector2(local.x, local.y) + (newPivot - oldPivot));
-            child->Relayout(childBefore);
+    }
+    for (const auto& ref : children) {
+        RectTransform* child = ref.get();
+        if (child == nullptr || child->parent() != this) {
+            continue;
         }
+        const Rect childBefore = child->RectIn(before);
+        child->Place();
+        child->Relayout(childBefore);
     }
     if (after.width() != before.width() || after.height() != before.height()) {
         NotifyDimensionsChanged();

@@ -1,15 +1,17 @@
 #pragma once
-// The layout rectangle of a user-interface object. The object's Transform keeps the truth of where it is
-// (its local position); this component adds anchors in the parent's rectangle, a pivot and a size beyond
-// the anchors, and reads the anchored position back from the local position. The parent's rectangle is
-// that of the parent's RectTransform, or an empty one at the origin when the parent has none.
+// The Transform of a user-interface object: a layout rectangle with anchors in the parent's rectangle, a
+// pivot, a size beyond the anchors and an anchored position. The parent's rectangle is that of the parent
+// when it is a RectTransform, or an empty one at the origin otherwise.
 //
+// The anchored position is stored (and serialized); the local x and y are derived from it and the parent's
+// rectangle, and setting the local or world position directly derives the anchored position back.
 // Whenever a setter here changes the rectangle, each child RectTransform moves with its anchors (its
 // anchored position and size delta are kept) and objects whose size changed are told so through
-// OnRectTransformDimensionsChange. Changing the Transform directly moves the object and keeps the
-// anchors; the anchored position follows.
+// OnRectTransformDimensionsChange. A new parent lays the rectangle out in the new parent's rectangle, with
+// the anchored position kept (SetParent without worldPositionStays) or derived from the kept world place.
 
-#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -26,7 +28,7 @@ namespace ui {
 class Canvas;
 class Graphic;
 
-class RectTransform : public engine::Component
+class RectTransform : public engine::Transform
 {
 public:
     enum class Axis
@@ -44,7 +46,8 @@ public:
 
     RectTransform() = default;
 
-    // The RectTransform of go, added first when it has none.
+    // go's transform as a RectTransform, swapping its plain Transform for one first when needed (see
+    // GameObject::AddComponent); null when go has another kind of Transform or is being destroyed.
     static RectTransform* GetOrAdd(engine::GameObject& go);
 
     // Normalised positions in the parent's rectangle of the lower-left and upper-right anchor corners.
@@ -60,7 +63,7 @@ public:
 
     // Position of the pivot relative to the anchor reference point (the anchor rectangle's point at the
     // pivot), in the parent's units.
-    engine::Vector2 anchoredPosition() const;
+    engine::Vector2 anchoredPosition() const noexcept { return m_anchoredPosition; }
     void SetAnchoredPosition(engine::Vector2 value);
     // The same with the local z.
     engine::Vector3 anchoredPosition3D() const;
@@ -86,7 +89,7 @@ public:
     std::array<engine::Vector3, 4> GetLocalCorners() const;
     std::array<engine::Vector3, 4> GetWorldCorners() const;
 
-    // The parent's RectTransform; null when the parent has none (or for a root).
+    // The parent as a RectTransform; null when it is a plain Transform (or for a root).
     RectTransform* parentRect() const;
     // The rectangle this one is laid out in: the parent's rect, or an empty one at the parent's origin.
     engine::Rect parentRectangle() const;
@@ -95,9 +98,6 @@ public:
     // The local position of the pivot when laid out in parentRectangle with the given anchored position.
     engine::Vector2 LocalPivotIn(const engine::Rect& parentRectangle, engine::Vector2 anchored) const;
 
-    // The RectTransform of an object that has been active, found without searching its components (the
-    // drawing walk asks this of every object); null when it has none.
-    static RectTransform* Of(const engine::GameObject& go);
     // The enabled graphics on this object, in the order they were enabled, and its enabled canvas.
     const std::vector<engine::Ref<Graphic>>& enabledGraphics() const noexcept { return m_graphics; }
     Canvas* enabledCanvas() const noexcept { return m_canvas.get(); }
@@ -106,8 +106,8 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
 protected:
-    void OnActivationChanged() override;
-    void OnDestroyNotify() override;
+    void OnLocalPositionChanged() override;
+    void OnParentChanged(engine::Transform* previous) override;
 
 private:
     friend class Graphic;
@@ -117,12 +117,14 @@ private:
     // anchors, then tells the object when its size changed.
     void Relayout(const engine::Rect& before);
     void NotifyDimensionsChanged();
-    void SetLocalXY(engine::Vector2 value);
+    // Puts the local x and y where the anchored position says, without deriving it back.
+    void Place();
 
     engine::Vector2 m_anchorMin{0.5f, 0.5f};
     engine::Vector2 m_anchorMax{0.5f, 0.5f};
     engine::Vector2 m_pivot{0.5f, 0.5f};
     engine::Vector2 m_sizeDelta{100.0f, 100.0f};
+    engine::Vector2 m_anchoredPosition;
     std::vector<engine::Ref<Graphic>> m_graphics;
     engine::Ref<Canvas> m_canvas;
 };

@@ -1,7 +1,9 @@
 // A raycast under one point over 2,000 images (20 panels of 100 on an 800 x 600 overlay canvas), against a
 // plain loop that tests the same point against the same 2,000 screen rectangles kept in a flat array,
-// timed in the same run. Counter "ratio" is raycast time / loop time: the price of walking the hierarchy,
-// laying it out and honouring canvases, groups and filters.
+// timed in the same run. Counter "ratio" is raycast time / loop time. With argument 0 nothing changes
+// between raycasts, so the raycaster's kept targets are reused: the price of honouring canvases, groups
+// and filters. With 1 a widget moves before each raycast, so each one walks and lays out the hierarchy
+// again.
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -85,11 +87,20 @@ void BM_RaycastAgainstPlainLoop(benchmark::State& state)
     std::vector<ui::RaycastResult> hits;
     std::vector<int> plainHits;
 
+    const bool moveEachTime = state.range(0) != 0;
+    engine::Transform* moving = root->transform()->GetChild(kPanels - 1)->GetChild(kPerPanel - 1);
+    const engine::Vector3 home = moving->localPosition();
+    float nudge = 0.0f;
+
     using Clock = std::chrono::steady_clock;
     Clock::duration raycastTime{};
     Clock::duration loopTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
+        if (moveEachTime) {
+            nudge = nudge == 0.0f ? 0.5f : 0.0f;
+            moving->SetLocalPosition(home + engine::Vector3(nudge, 0.0f, 0.0f));
+        }
         system->RaycastAll(data, hits);
         benchmark::DoNotOptimize(hits.data());
         const auto t1 = Clock::now();
@@ -118,6 +129,6 @@ void BM_RaycastAgainstPlainLoop(benchmark::State& state)
     engine::Loop::Reset();
     engine::Screen::Reset();
 }
-BENCHMARK(BM_RaycastAgainstPlainLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaycastAgainstPlainLoop)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

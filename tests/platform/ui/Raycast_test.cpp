@@ -132,11 +132,76 @@ TEST_F(RaycastTest, Hits_ComeTopmostFirst_ThroughNestedCanvasesAndGroups)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Scene scene = BuildScene();
+        // A raycast first, so the change has to reach what the raycasters kept from it.
+        HitsAt({100, 100});
         c.change(scene);
         EXPECT_EQ(HitsAt({100, 100}), c.hits);
         for (const char* root : {"A", "B", "C"}) {
             engine::Object::DestroyImmediate(scene[root]);
         }
+    }
+}
+
+TEST_F(RaycastTest, Hits_AfterAChangeInTheSameFrame_FollowTheChange)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(Canvas&, Image&)> change;
+        std::vector<std::string> hits;
+    };
+    const Case cases[] = {
+        {"nothing", [](Canvas&, Image&) {}, {"w"}},
+        {"moved through the transform",
+         [](Canvas&, Image& w) {
+             w.transform()->SetLocalPosition({300, 300, 0});
+         },
+         {}},
+        {"moved through the anchored position",
+         [](Canvas&, Image& w) {
+             w.rectTransform()->SetAnchoredPosition({300, 300});
+         },
+         {}},
+        {"its pivot moved",
+         [](Canvas&, Image& w) {
+             w.rectTransform()->SetPivot({1.2f, 1.2f});
+         },
+         {}},
+        {"its lower-left corner moved in",
+         [](Canvas&, Image& w) {
+             w.rectTransform()->SetOffsetMin({101, 101});
+         },
+         {}},
+        {"turned edge-on",
+         [](Canvas&, Image& w) {
+             w.transform()->SetLocalEulerAngles({0, 90, 0});
+         },
+         {}},
+        {"a parent moved",
+         [](Canvas&, Image& w) {
+             w.transform()->parent()->SetLocalPosition({500, 0, 0});
+         },
+         {}},
+        {"a new image on top", [](Canvas& c, Image&) { MakeImageAt("new", &c, 100, 100, 10, 10); }, {"new", "w"}},
+        {"destroyed", [](Canvas&, Image& w) { engine::Object::DestroyImmediate(w.gameObject()); }, {}},
+        {"its graphic destroyed", [](Canvas&, Image& w) { engine::Object::DestroyImmediate(&w); }, {}},
+        {"the canvas scaled", [](Canvas& c, Image&) { c.SetScaleFactor(2); }, {}},
+        // The centred image reaches (100, 100) once the canvas is fitted to the smaller screen.
+        {"the screen resized", [](Canvas&, Image&) { engine::Screen::SetResolution(200, 200); }, {"centred", "w"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Canvas* canvas = MakeCanvas("canvas");
+        RectTransform* holder = MakeRect("holder", canvas, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+        Image* w = MakeImageAt("w", holder, 100, 100, 50, 50);
+        MakeRect("centred", canvas, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {20, 20}})
+            ->gameObject()
+            ->AddComponent<Image>();
+        ASSERT_EQ(HitsAt({100, 100}), std::vector<std::string>{"w"});
+        c.change(*canvas, *w);
+        EXPECT_EQ(HitsAt({100, 100}), c.hits);
+        engine::Object::DestroyImmediate(canvas->gameObject());
+        engine::Screen::SetResolution(static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     }
 }
 

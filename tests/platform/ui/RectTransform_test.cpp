@@ -220,5 +220,69 @@ TEST_F(RectTransformTest, Reparent_LaysTheRectangleOutInTheNewParent)
     engine::Object::DestroyImmediate(child->gameObject());
 }
 
+TEST_F(RectTransformTest, GetOrAdd_MakesTheObjectsTransformARectTransform_KeepingTheTree)
+{
+    engine::GameObject* go = engine::GameObject::Create("go");
+    go->transform()->SetLocalPosition({10, 20, 3});
+    RectTransform* child = MakeRect("child", go->transform(), {{0, 0}, {0, 0}, {0.5f, 0.5f}, {30, 40}, {10, 10}});
+    const engine::Ref<engine::Transform> old(go->transform());
+
+    RectTransform* rt = RectTransform::GetOrAdd(*go);
+
+    ASSERT_NE(rt, nullptr);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(go->transform(), rt);
+    EXPECT_EQ(go->GetComponent<RectTransform>(), rt);
+    EXPECT_EQ(RectTransform::GetOrAdd(*go), rt);
+    EXPECT_EQ(child->parentRect(), rt);
+    // Everything stays where it was; the anchored positions are read from there in the new rectangles.
+    ExpectNear(rt->localPosition(), {10, 20, 3});
+    ExpectNear(child->localPosition(), {30, 40, 0});
+    ExpectNear(child->anchoredPosition(), {80, 90});
+    // From now on the child follows its anchors.
+    rt->SetSizeDelta({200, 200});
+    ExpectNear(child->localPosition(), {-20, -10, 0});
+    ExpectNear(child->anchoredPosition(), {80, 90});
+}
+
+TEST_F(RectTransformTest, Reparent_KeepsTheAnchoredPosition_OrTheWorldPlace)
+{
+    RectTransform* parent = MakeParent();
+    RectTransform* other = MakeRect("other", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60}});
+    other->SetPosition({1000, 0, 0});
+    const Placement corner{{0, 0}, {0, 0}, {0, 0}, {15, 25}, {10, 10}};
+
+    RectTransform* local = MakeRect("local", parent, corner);
+    local->SetParent(other, false);
+    ExpectNear(local->anchoredPosition(), {15, 25});
+    ExpectNear(local->localPosition(), {-35, -5, 0});
+
+    RectTransform* world = MakeRect("world", parent, corner);
+    const Vector3 before = world->position();
+    world->SetParent(other, true);
+    ExpectNear(world->position(), before);
+    ExpectNear(world->anchoredPosition(), {before.x - 1000 + 50, before.y + 30});
+}
+
+TEST_F(RectTransformTest, Clone_UnderAnotherParent_KeepsItsAnchoredPositionAndSize)
+{
+    RectTransform* parent = MakeParent();
+    RectTransform* other = MakeRect("other", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 60}});
+    RectTransform* original = MakeRect("original", parent, {{1, 1}, {1, 1}, {1, 1}, {-5, -6}, {20, 30}});
+    RectTransform* inner = MakeRect("inner", original, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-4, -4}});
+
+    RectTransform* copy = engine::Object::Instantiate(original, other, false);
+
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->parentRect(), other);
+    ExpectNear(copy->anchoredPosition(), {-5, -6});
+    ExpectNear(copy->sizeDelta(), {20, 30});
+    ExpectNear(InParent(*copy), {25, -6, 20, 30});
+    auto* copyInner = dynamic_cast<RectTransform*>(copy->Find("inner"));
+    ASSERT_NE(copyInner, nullptr);
+    ExpectNear(copyInner->rect(), inner->rect());
+    EXPECT_NE(copyInner, inner);
+}
+
 } // namespace
 } // namespace ui::testing
