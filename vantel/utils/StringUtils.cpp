@@ -5,6 +5,8 @@
 #include "platform/base/Text.h"
 #include "platform/engine/GUIUtility.h"
 #include "platform/engine/math/Mathf.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <arpa/inet.h>
@@ -302,6 +304,23 @@ std::int32_t StringUtils::CountLines(std::string_view str)
             ++count;
     }
     return count;
+}
+
+void StringUtils::BestFitHeight(ui::Text* text)
+{
+    if (text == nullptr) {
+        throw base::ArgumentNullException("text");
+    }
+    auto* rect = dynamic_cast<ui::RectTransform*>(text->transform());
+    if (rect == nullptr) {
+        return; // a text outside a canvas has no rectangle to fit
+    }
+    const engine::Rect current = rect->rect();
+    // The measure works in unscaled canvas units, so a canvas scale factor would multiply and divide out.
+    const float wanted = text->GetPreferredHeight(current.width()) + static_cast<float>(text->fontSize() / 2);
+    if (std::abs(wanted - current.height()) > engine::Mathf::Epsilon) {
+        rect->SetSizeDelta({current.width(), wanted});
+    }
 }
 
 void StringUtils::CopyToClipboard(const std::string& str)

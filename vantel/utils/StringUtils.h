@@ -28,6 +28,10 @@
 #include <variant>
 #include <vector>
 
+namespace ui {
+class Text;
+} // namespace ui
+
 namespace QX::Vantel {
 
 namespace detail {
@@ -142,6 +146,9 @@ public:
     static std::int32_t CountLines(std::string_view str);
     // Puts the text on the system clipboard through the engine. Main thread.
     static void CopyToClipboard(const std::string& str);
+    // Fits the text's rectangle to its text: height = the preferred height at the rectangle's width plus
+    // half the font size (integer half); the width stays. Main thread. A null text throws.
+    static void BestFitHeight(ui::Text* text);
 
     // "null" for a null container, "[]" for an empty one, else "[" + the element texts with `seperator`
     // between them + "]". A null element prints "null". The four names are one operation.
