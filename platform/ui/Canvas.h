@@ -6,6 +6,7 @@
 
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/RenderMode.h"
 
 #include <cstdint>
@@ -36,8 +37,8 @@ public:
     void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
     // The camera component of a camera-mode canvas; null when none is set (the canvas then behaves as an
     // overlay). Callers cast it to their camera type.
-    engine::Object* worldCamera() const noexcept { return m_worldCamera.get(); }
-    void SetWorldCamera(engine::Object* camera) { m_worldCamera = camera; }
+    engine::Camera* worldCamera() const noexcept { return m_worldCamera.get(); }
+    void SetWorldCamera(engine::Camera* camera) { m_worldCamera = camera; }
     float planeDistance() const noexcept { return m_planeDistance; }
     void SetPlaneDistance(float distance) noexcept { m_planeDistance = distance; }
     // Pixels per canvas unit of a root canvas; values of 0 or below are ignored.
@@ -72,7 +73,7 @@ private:
     int32_t m_sortingOrder = 0;
     bool m_overrideSorting = false;
     std::string m_sortingLayerName = "Default";
-    engine::Ref<engine::Object> m_worldCamera;
+    engine::Ref<engine::Camera> m_worldCamera;
     float m_planeDistance = 100.0f;
     float m_scaleFactor = 1.0f;
     uint64_t m_enableSerial = 0;

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/graphics/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
@@ -37,7 +38,7 @@ Canvas* GraphicRaycaster::canvas() const
     return nullptr;
 }
 
-engine::Object* GraphicRaycaster::eventCamera() const
+engine::Camera* GraphicRaycaster::eventCamera() const
 {
     const Canvas* own = canvas();
     const Canvas* root = own ? own->rootCanvas() : nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Object;
 class TypeRegistry;
 } // namespace engine
@@ -43,7 +44,7 @@ public:
     // The enabled canvas on this object; null when there is none.
     Canvas* canvas() const;
     // The camera of a camera-mode canvas; null for overlays (and cameras left unset).
-    engine::Object* eventCamera() const;
+    engine::Camera* eventCamera() const;
 
     // Appends the hits under eventData.position among this raycaster's graphics: raycast targets whose
     // rectangle holds the point and whose Raycast accepts it. Order is left to the caller (see

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/ui/Graphic.h"
 
 #include <cstdint>
@@ -11,8 +12,7 @@ class TypeRegistry;
 
 namespace ui {
 
-// A graphic that shows a sprite. The sprite is an asset of the drawing layer, kept here as an engine
-// object: callers cast it to their sprite type. How it fills the rectangle is data for the drawing layer.
+// A graphic that shows a sprite. How it fills the rectangle is data for the drawing layer.
 class Image : public Graphic
 {
 public:
@@ -35,8 +35,8 @@ public:
     Image() = default;
 
     // Null when none is set or the sprite was destroyed.
-    engine::Object* sprite() const noexcept { return m_sprite.get(); }
-    void SetSprite(engine::Object* sprite) { m_sprite = sprite; }
+    engine::Sprite* sprite() const noexcept { return m_sprite.get(); }
+    void SetSprite(engine::Sprite* sprite) { m_sprite = sprite; }
     Type type() const noexcept { return m_type; }
     void SetType(Type value) noexcept { m_type = value; }
     FillMethod fillMethod() const noexcept { return m_fillMethod; }
@@ -60,7 +60,7 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
 private:
-    engine::Ref<engine::Object> m_sprite;
+    engine::Ref<engine::Sprite> m_sprite;
     Type m_type = Type::Simple;
     FillMethod m_fillMethod = FillMethod::Radial360;
     float m_fillAmount = 1.0f;

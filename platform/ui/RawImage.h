@@ -3,6 +3,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector4.h"
+#include "platform/graphics/Texture.h"
 #include "platform/ui/Graphic.h"
 
 namespace engine {
@@ -11,16 +12,15 @@ class TypeRegistry;
 
 namespace ui {
 
-// A graphic that shows a whole texture (or the part of it given by uvRect). The texture is an asset of
-// the drawing layer, kept here as an engine object: callers cast it to their texture type.
+// A graphic that shows a whole texture (or the part of it given by uvRect).
 class RawImage : public Graphic
 {
 public:
     RawImage() = default;
 
     // Null when none is set or the texture was destroyed.
-    engine::Object* texture() const noexcept { return m_texture.get(); }
-    void SetTexture(engine::Object* texture) { m_texture = texture; }
+    engine::Texture* texture() const noexcept { return m_texture.get(); }
+    void SetTexture(engine::Texture* texture) { m_texture = texture; }
     // The shown part of the texture in normalised texture coordinates; the whole of it by default.
     engine::Rect uvRect() const noexcept { return {m_uvRect.x, m_uvRect.y, m_uvRect.z, m_uvRect.w}; }
     void SetUvRect(const engine::Rect& value) noexcept
@@ -32,7 +32,7 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
 private:
-    engine::Ref<engine::Object> m_texture;
+    engine::Ref<engine::Texture> m_texture;
     // x, y, width, height: serialized as one vector.
     engine::Vector4 m_uvRect{0.0f, 0.0f, 1.0f, 1.0f};
 };
