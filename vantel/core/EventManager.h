@@ -86,9 +86,9 @@ public:
     // Empties both tables. The wrappers are not given back to the pool.
     static void Dispose();
 
-    // Binds Register, Send and UnRegister of the global table for the game-script layer, as
-    // QX.Vantel.EventManager, for events without arguments; a Lua function unregisters with itself.
-    // A nil name raises ArgumentNullException's text.
+    // Binds the bus for the game-script layer as QX.Vantel.EventManager: events without arguments on it,
+    // each argument list in a table named after its types (Int32, Int32_Int32, Object, ...), global and
+    // owner forms alike; a Lua function unregisters with itself. A nil name raises ArgumentNullException's text.
     static void Bind(script::ScriptDomain& domain);
 
 private:
