@@ -8,7 +8,10 @@ void APIServiceConfig::RegisterType(engine::TypeRegistry& registry)
 {
     registry.Type<APIServiceConfig>("QX.Vantel.Config.APIServiceConfig", engine::TypeGroup::Framework)
         .Base<engine::Object>()
-        .Factory();
+        .Factory()
+        .Field("m_AutoStartServices", &APIServiceConfig::m_AutoStartServices)
+        .Field("m_WorldTimeServiceAddress", &APIServiceConfig::m_WorldTimeServiceAddress)
+        .Field("m_ISOCodeServiceAddress", &APIServiceConfig::m_ISOCodeServiceAddress);
 }
 
 } // namespace QX::Vantel::Config

@@ -4,6 +4,8 @@
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "vantel/core/APIServiceConfig.h"
+#include "vantel/core/APIServiceManager.h"
+#include "vantel/core/AbstractAPIService.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/AudioConfig.h"
 #include "vantel/core/CryptoConfig.h"
@@ -11,7 +13,12 @@
 #include "vantel/core/EngineConfig.h"
 #include "vantel/core/EnvironmentSettings.h"
 #include "vantel/core/IModule.h"
+#include "vantel/core/ISOCodeService.h"
 #include "vantel/core/PathConfig.h"
+#include "vantel/core/WorldTimeAPI.h"
+#include "vantel/core/WorldTimeService.h"
+#include "vantel/core/ResourceConfig.h"
+#include "vantel/core/ResourceManager.h"
 
 namespace QX::Vantel {
 
@@ -31,6 +38,17 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Config::AudioConfig::RegisterType(registry);
     Config::PathConfig::RegisterType(registry);
     Config::APIServiceConfig::RegisterType(registry);
+    APIService::APIServiceManager::RegisterType(registry);
+    APIService::AbstractAPIService::RegisterType(registry);
+    APIService::WorldTimeService::RegisterType(registry);
+    APIService::ISOCodeService::RegisterType(registry);
+    ::WorldTimeAPI::RegisterType(registry);
+    Config::ResourceConfig::RegisterType(registry);
+    ResourceManager::RegisterType(registry);
+    // The remote configuration assets of the core, loadable through the resource manager.
+    ResourceManager::AddConfigType<Config::DataConfig>();
+    ResourceManager::AddConfigType<Config::AudioConfig>();
+    ResourceManager::AddConfigType<Config::PathConfig>();
 }
 
 void AddStartHooks()
