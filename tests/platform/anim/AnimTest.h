@@ -1,6 +1,5 @@
 #pragma once
-// A clean engine per test with the animation types registered, console output silenced, logged warnings
-// and errors counted, and frames stepped by an exact binary dt (so that times add up without rounding).
+// A clean engine per test with the animation types registered (see AssetTest).
 // EventProbe records the messages that animations send it, with the frame clock's readings.
 
 #include "platform/anim/AnimationEvent.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/AssetTest.h"
 
 #include <gtest/gtest.h>
 
@@ -63,59 +63,14 @@ private:
     }
 };
 
-class AnimTest : public ::testing::Test
+class AnimTest : public AssetTest
 {
 protected:
-    static constexpr double kDt = 0.125;
-
-    void SetUp() override
+    void RegisterTypes() override
     {
-        Loop::Reset();
         RegisterAnimTypes(TypeRegistry::Main());
         EventProbe::Register(TypeRegistry::Main());
-        Debug::SetConsoleEnabled(false);
-        Application::logMessageReceived().Subscribe(
-            [this](const std::string& message, const std::string&, LogType type) {
-                if (type == LogType::Error || type == LogType::Warning || type == LogType::Exception) {
-                    problems.push_back(message);
-                }
-            });
     }
-
-    void TearDown() override
-    {
-        for (const Ref<Object>& asset : m_owned) {
-            Object::DestroyImmediate(asset.get());
-        }
-        EXPECT_EQ(Loop::Reset(), 0u) << "objects leaked outside every scene";
-        Debug::SetConsoleEnabled(true);
-    }
-
-    template <class T> T* Own(T* asset)
-    {
-        m_owned.emplace_back(asset);
-        return asset;
-    }
-
-    static void Step(int frames = 1, double dt = kDt)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Loop::Step(dt);
-        }
-    }
-
-    // Warnings and errors logged since the last call.
-    std::size_t TakeProblems()
-    {
-        const std::size_t n = problems.size();
-        problems.clear();
-        return n;
-    }
-
-    std::vector<std::string> problems;
-
-private:
-    std::vector<Ref<Object>> m_owned;
 };
 
 } // namespace engine::testing

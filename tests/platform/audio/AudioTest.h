@@ -11,6 +11,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
+#include "tests/support/AssetTest.h"
 
 #include <gtest/gtest.h>
 
@@ -138,10 +139,9 @@ inline Bytes Ogg(uint8_t channels, uint32_t rate, int64_t lastGranule, const cha
     return b;
 }
 
-class AudioTest : public ::testing::Test
+class AudioTest : public AssetTest
 {
 protected:
-    static constexpr double kDt = 0.125;
     static constexpr const char* kNoDriver = "bingo-no-sound-device";
 
     void SetUp() override
@@ -152,53 +152,21 @@ protected:
         if (std::getenv("SDL_AUDIODRIVER") == nullptr) {
             setenv("SDL_AUDIODRIVER", kNoDriver, 1);
         }
-        Loop::Reset();
+        AssetTest::SetUp();
+    }
+
+    void RegisterTypes() override
+    {
         RegisterAudioTypes(TypeRegistry::Main());
         AudioListener::Reset();
-        Debug::SetConsoleEnabled(false);
-        Application::logMessageReceived().Subscribe(
-            [this](const std::string& message, const std::string&, LogType type) {
-                if (type == LogType::Error || type == LogType::Warning || type == LogType::Exception) {
-                    problems.push_back(message);
-                }
-            });
     }
 
     void TearDown() override
     {
-        for (const Ref<Object>& asset : m_owned) {
-            Object::DestroyImmediate(asset.get());
-        }
         Time::SetTimeScale(1.0f);
         AudioListener::Reset();
-        EXPECT_EQ(Loop::Reset(), 0u) << "objects leaked outside every scene";
-        Debug::SetConsoleEnabled(true);
+        AssetTest::TearDown();
     }
-
-    template <class T> T* Own(T* asset)
-    {
-        m_owned.emplace_back(asset);
-        return asset;
-    }
-
-    static void Step(int frames = 1, double dt = kDt)
-    {
-        for (int i = 0; i < frames; ++i) {
-            Loop::Step(dt);
-        }
-    }
-
-    std::size_t TakeProblems()
-    {
-        const std::size_t n = problems.size();
-        problems.clear();
-        return n;
-    }
-
-    std::vector<std::string> problems;
-
-private:
-    std::vector<Ref<Object>> m_owned;
 };
 
 } // namespace engine::testing
