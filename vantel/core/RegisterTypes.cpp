@@ -15,10 +15,10 @@
 #include "vantel/core/IModule.h"
 #include "vantel/core/ISOCodeService.h"
 #include "vantel/core/PathConfig.h"
-#include "vantel/core/WorldTimeAPI.h"
-#include "vantel/core/WorldTimeService.h"
 #include "vantel/core/ResourceConfig.h"
 #include "vantel/core/ResourceManager.h"
+#include "vantel/core/WorldTimeAPI.h"
+#include "vantel/core/WorldTimeService.h"
 
 namespace QX::Vantel {
 
