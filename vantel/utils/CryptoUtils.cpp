@@ -1,14 +1,11 @@
 #include "vantel/utils/CryptoUtils.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/script/ImageCipher.h"
 #include "vantel/utils/Base64.h"
 #include "vantel/utils/EncodingConverter.h"
 #include "vantel/utils/SecureRandom.h"
 
-#include <openssl/evp.h>
-
-#include <limits>
-#include <memory>
 
 namespace QX::Vantel::Utils {
 
@@ -17,48 +14,6 @@ namespace {
 // The ASCII letters and digits except "o" and "O", which are easily taken for "0".
 constexpr std::string_view kKeyAlphabet = "0123456789abcdefghijklmnpqrstuvwxyzABCDEFGHIJKLMNPQRSTUVWXYZ";
 static_assert(kKeyAlphabet.size() == 60);
-
-const EVP_CIPHER* CipherFor(std::size_t keyLength)
-{
-    switch (keyLength) {
-    case 16:
-        return EVP_aes_128_ecb();
-    case 24:
-        return EVP_aes_192_ecb();
-    case 32:
-        return EVP_aes_256_ecb();
-    default:
-        return nullptr;
-    }
-}
-
-struct ContextDeleter
-{
-    void operator()(EVP_CIPHER_CTX* context) const noexcept { EVP_CIPHER_CTX_free(context); }
-};
-
-std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input, std::string_view key, bool encrypt)
-{
-    const EVP_CIPHER* cipher = CipherFor(key.size());
-    if (cipher == nullptr || input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - 32))
-        return std::nullopt;
-    const std::unique_ptr<EVP_CIPHER_CTX, ContextDeleter> context(EVP_CIPHER_CTX_new());
-    if (!context)
-        return std::nullopt;
-    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(context.get(), cipher, nullptr, keyBytes, nullptr, encrypt ? 1 : 0) != 1 ||
-        EVP_CIPHER_CTX_set_padding(context.get(), 1) != 1)
-        return std::nullopt;
-    std::vector<std::uint8_t> output(input.size() + 16);
-    int written = 0;
-    if (EVP_CipherUpdate(context.get(), output.data(), &written, input.data(), static_cast<int>(input.size())) != 1)
-        return std::nullopt;
-    int finished = 0;
-    if (EVP_CipherFinal_ex(context.get(), output.data() + written, &finished) != 1)
-        return std::nullopt;
-    output.resize(static_cast<std::size_t>(written + finished));
-    return output;
-}
 
 } // namespace
 
@@ -105,7 +60,7 @@ std::optional<std::vector<std::uint8_t>> CryptoUtils::AesEncrypt(std::span<const
                                                                  std::string_view key)
 {
     try {
-        return Run(toEncryptArray, key, true);
+        return script::ImageCipher::Encrypt(toEncryptArray, key);
     } catch (...) {
         return std::nullopt;
     }
@@ -115,7 +70,7 @@ std::optional<std::vector<std::uint8_t>> CryptoUtils::AesDecrypt(std::span<const
                                                                  std::string_view key)
 {
     try {
-        return Run(toDecryptArray, key, false);
+        return script::ImageCipher::Decrypt(toDecryptArray, key);
     } catch (...) {
         return std::nullopt;
     }
