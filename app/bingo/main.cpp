@@ -1,11 +1,13 @@
 // The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
 // quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
+#include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/TypeRegistry.h"
+#include "vantel/core/Logger.h"
 #include "vantel/core/RegisterTypes.h"
 
 #include <charconv>
@@ -78,10 +80,14 @@ int main(int argc, char** argv)
     QX::Vantel::RegisterTypes(engine::TypeRegistry::Main());
     // The framework starts itself around the first scene: environment settings, then the host and modules.
     QX::Vantel::AddStartHooks();
+    // The log file belongs to a run of the program, not to the tests that start the engine many times.
+    engine::Loop::AddStartHook(engine::StartHookTiming::AfterSceneLoad, &QX::Vantel::Logger::Init);
     engine::SceneManager::AddBuiltInScene("Launch", nullptr);
     engine::Loop::Start("Launch");
     const int64_t frames = engine::Loop::Run(limits);
     engine::Debug::Log("bingo: ended after " + std::to_string(frames) + " frames");
+    // Built-in settings stay loaded for the whole run; let them go before the engine counts what is left.
+    content::Resources::UnloadAll();
     engine::Loop::Reset();
     return 0;
 }
