@@ -8,7 +8,11 @@
 #include "vantel/core/AbstractAPIService.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/AudioConfig.h"
+#include "vantel/core/ConfigManager.h"
+#include "vantel/core/ConfigTable.h"
 #include "vantel/core/CryptoConfig.h"
+#include "vantel/core/DataManager.h"
+#include "vantel/core/DataTable.h"
 #include "vantel/core/DataConfig.h"
 #include "vantel/core/EngineConfig.h"
 #include "vantel/core/EnvironmentSettings.h"
@@ -17,6 +21,8 @@
 #include "vantel/core/PathConfig.h"
 #include "vantel/core/ResourceConfig.h"
 #include "vantel/core/ResourceManager.h"
+#include "vantel/core/RowData.h"
+#include "vantel/core/SingleField.h"
 #include "vantel/core/WorldTimeAPI.h"
 #include "vantel/core/WorldTimeService.h"
 
@@ -45,6 +51,12 @@ void RegisterTypes(engine::TypeRegistry& registry)
     ::WorldTimeAPI::RegisterType(registry);
     Config::ResourceConfig::RegisterType(registry);
     ResourceManager::RegisterType(registry);
+    Data::DataTable::RegisterType(registry);
+    Data::RowData::RegisterType(registry);
+    Data::DataManager::RegisterType(registry);
+    Config::SingleField::RegisterType(registry);
+    Config::ConfigTable::RegisterType(registry);
+    Config::ConfigManager::RegisterType(registry);
     // The remote configuration assets of the core, loadable through the resource manager.
     ResourceManager::AddConfigType<Config::DataConfig>();
     ResourceManager::AddConfigType<Config::AudioConfig>();
