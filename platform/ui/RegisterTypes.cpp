@@ -6,10 +6,12 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/GuiBehaviour.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -91,6 +93,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Toggle::RegisterType(registry);
     Slider::RegisterType(registry);
     ScrollRect::RegisterType(registry);
+    InputField::RegisterType(registry);
+    EventTrigger::RegisterType(registry);
     GuiBehaviour::RegisterType(registry);
 }
 

@@ -7,18 +7,28 @@
 #include "vantel/core/APIServiceManager.h"
 #include "vantel/core/AbstractAPIService.h"
 #include "vantel/core/ApplicationManager.h"
+#include "vantel/core/ApplicationStatusManager.h"
 #include "vantel/core/AudioConfig.h"
+#include "vantel/core/BehaviourExtend.h"
+#include "vantel/core/BehaviourManager.h"
+#include "vantel/core/CameraFade.h"
+#include "vantel/core/ConditionBase.h"
+#include "vantel/core/Condition_InputMouseButton.h"
 #include "vantel/core/ConfigManager.h"
 #include "vantel/core/ConfigTable.h"
 #include "vantel/core/CryptoConfig.h"
+#include "vantel/core/DataConfig.h"
 #include "vantel/core/DataManager.h"
 #include "vantel/core/DataTable.h"
-#include "vantel/core/DataConfig.h"
 #include "vantel/core/EngineConfig.h"
 #include "vantel/core/EnvironmentSettings.h"
+#include "vantel/core/IApplicationStatus.h"
 #include "vantel/core/IModule.h"
 #include "vantel/core/ISOCodeService.h"
+#include "vantel/core/LoadingSceneManager.h"
+#include "vantel/core/MemoryManager.h"
 #include "vantel/core/PathConfig.h"
+#include "vantel/core/ReplayManager.h"
 #include "vantel/core/ResourceConfig.h"
 #include "vantel/core/ResourceManager.h"
 #include "vantel/core/RowData.h"
@@ -57,6 +67,16 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Config::SingleField::RegisterType(registry);
     Config::ConfigTable::RegisterType(registry);
     Config::ConfigManager::RegisterType(registry);
+    CameraFade::RegisterType(registry);
+    LoadingSceneManager::RegisterType(registry);
+    BehaviourExtend::RegisterType(registry);
+    BehaviourManager::RegisterType(registry);
+    MemoryManager::RegisterType(registry);
+    ReplayManager::RegisterType(registry);
+    Runtime::ConditionBase::RegisterType(registry);
+    Runtime::Condition_InputMouseButton::RegisterType(registry);
+    IApplicationStatus::RegisterType(registry);
+    ApplicationStatusManager::RegisterType(registry);
     // The remote configuration assets of the core, loadable through the resource manager.
     ResourceManager::AddConfigType<Config::DataConfig>();
     ResourceManager::AddConfigType<Config::AudioConfig>();

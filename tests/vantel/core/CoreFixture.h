@@ -19,7 +19,9 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/UnobservedHandler.h"
 #include "vantel/core/ApplicationManager.h"
+#include "vantel/core/CameraFade.h"
 #include "vantel/core/GlobalConfigLoader.h"
+#include "vantel/core/LoadingSceneManager.h"
 #include "vantel/core/ModuleBase.h"
 #include "vantel/core/RegisterTypes.h"
 
@@ -138,6 +140,9 @@ protected:
 
     void TearDown() override
     {
+        // The fade's overlay and the loader's state live outside every scene.
+        CameraFade::Reset();
+        LoadingSceneManager::Reset();
         ApplicationManager::Reset();
         Config::GlobalConfigLoader::SetRemoteLoader({});
         content::ContentSystem::Main().Reset();

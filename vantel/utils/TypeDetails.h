@@ -1,0 +1,208 @@
+#pragma once
+// What reflection needs to know of a registered type beyond what the type registry holds: whether it is an
+// interface or abstract, the interfaces it implements (with the pointer conversion to each), its generic
+// definition and arguments, its attributes and its properties. A type is described once, after it has
+// been registered, and from then on it is also listed: the registry cannot be walked from outside, so the
+// listing operations of the reflection helpers see exactly the described types, grouped by assembly
+// (the registry's type group, in kAssemblyOrder) and in description order within each.
+//
+// A generic definition (a template) is registered under a tag type of its own and described with
+// GenericDefinition(); each registered instantiation names it with GenericOf().
+
+#include "platform/base/Exceptions.h"
+#include "platform/engine/FieldValue.h"
+#include "platform/engine/TypeInfo.h"
+#include "platform/engine/TypeRegistry.h"
+#include "vantel/utils/Attribute.h"
+#include "vantel/utils/PropertyInfo.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+namespace QX::Vantel::Utils {
+
+class TypeDetails
+{
+    struct InterfaceLink
+    {
+        const engine::TypeInfo* type = nullptr;
+        // A pointer to the implementing type converted to a pointer to the interface.
+        void* (*cast)(void*) = nullptr;
+    };
+    struct Entry
+    {
+        bool isInterface = false;
+        bool isAbstract = false;
+        bool isGenericDefinition = false;
+        const engine::TypeInfo* genericDefinition = nullptr;
+        std::vector<const engine::TypeInfo*> genericArguments;
+        std::vector<InterfaceLink> interfaces;
+        std::vector<std::shared_ptr<const Attribute>> attributes;
+        std::vector<PropertyInfo> properties;
+    };
+
+public:
+    // The load order of the assemblies that the type groups stand for.
+    static constexpr engine::TypeGroup kAssemblyOrder[] = {engine::TypeGroup::EngineCore, engine::TypeGroup::Framework,
+                                                           engine::TypeGroup::Game};
+
+    explicit TypeDetails(const engine::TypeRegistry& registry) : m_registry(registry) {}
+    TypeDetails(const TypeDetails&) = delete;
+    TypeDetails& operator=(const TypeDetails&) = delete;
+
+    // The details of engine::TypeRegistry::Main(), which the reflection helpers read.
+    static TypeDetails& Main();
+    const engine::TypeRegistry& registry() const noexcept { return m_registry; }
+
+    // Fills in the details of T.
+    template <class T> class Builder
+    {
+    public:
+        Builder(TypeDetails& details, Entry& entry) : m_details(details), m_entry(entry) {}
+
+        // T implements I, which must be registered (InvalidOperationException otherwise).
+        template <class I> Builder& Interface()
+        {
+            static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "T must derive from the interface");
+            const engine::TypeInfo* type = m_details.m_registry.Find<I>();
+            if (type == nullptr) {
+                throw base::InvalidOperationException("The interface of a described type is not registered.");
+            }
+            m_entry.interfaces.push_back({type, [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }});
+            return *this;
+        }
+        // T is an interface (never instantiated, listed as implemented by its implementers).
+        Builder& AsInterface()
+        {
+            m_entry.isInterface = true;
+            return *this;
+        }
+        Builder& Abstract()
+        {
+            m_entry.isAbstract = true;
+            return *this;
+        }
+        // T's entry stands for a generic definition.
+        Builder& GenericDefinition()
+        {
+            m_entry.isGenericDefinition = true;
+            return *this;
+        }
+        // T is the generic definition constructed with these arguments.
+        Builder& GenericOf(const engine::TypeInfo& definition, std::vector<const engine::TypeInfo*> arguments = {})
+        {
+            m_entry.genericDefinition = &definition;
+            m_entry.genericArguments = std::move(arguments);
+            return *this;
+        }
+        template <class A> Builder& WithAttribute(A attribute)
+        {
+            static_assert(std::is_base_of_v<Utils::Attribute, A>, "attributes derive from Attribute");
+            m_entry.attributes.push_back(std::make_shared<const A>(std::move(attribute)));
+            return *this;
+        }
+        // A property read with getter and, when given, written with setter.
+        template <class C, class R> Builder& Property(std::string name, R (C::*getter)() const)
+        {
+            return AddProperty<C, R>(std::move(name), getter, nullptr);
+        }
+        template <class C, class R, class V>
+        Builder& Property(std::string name, R (C::*getter)() const, void (C::*setter)(V))
+        {
+            return AddProperty<C, R>(std::move(name), getter, [setter](void* self, const engine::FieldValue& value) {
+                std::remove_cvref_t<V> typed{};
+                engine::FieldCodec<std::remove_cvref_t<V>>::Set(typed, value);
+                (static_cast<T*>(self)->*setter)(typed);
+            });
+        }
+
+    private:
+        template <class C, class R>
+        Builder& AddProperty(std::string name, R (C::*getter)() const,
+                             std::function<void(void*, const engine::FieldValue&)> set)
+        {
+            static_assert(std::is_base_of_v<C, T>, "the getter must be a member of T or a base");
+            using Codec = engine::FieldCodec<std::remove_cvref_t<R>>;
+            PropertyInfo property;
+            property.name = std::move(name);
+            property.kind = Codec::kind;
+            property.get = [getter](const void* self) { return Codec::Get((static_cast<const T*>(self)->*getter)()); };
+            property.set = std::move(set);
+            m_entry.properties.push_back(std::move(property));
+            return *this;
+        }
+
+        TypeDetails& m_details;
+        Entry& m_entry;
+    };
+
+    // Starts the details of the registered type T and lists it. Throws InvalidOperationException when T
+    // is not registered or already described.
+    template <class T> Builder<T> Describe()
+    {
+        const engine::TypeInfo* type = m_registry.Find<T>();
+        if (type == nullptr) {
+            throw base::InvalidOperationException("Only a registered type can be described.");
+        }
+        return Builder<T>(*this, Add(*type));
+    }
+    bool IsDescribed(const engine::TypeInfo& type) const { return m_entries.contains(&type); }
+
+    // Every described type, by assembly in kAssemblyOrder, then in description order.
+    std::vector<const engine::TypeInfo*> Types() const;
+    // The described types of one assembly, in description order.
+    std::vector<const engine::TypeInfo*> Types(engine::TypeGroup assembly) const;
+
+    bool IsInterface(const engine::TypeInfo& type) const;
+    bool IsAbstract(const engine::TypeInfo& type) const;
+    // Every interface type implements, through its bases and through other interfaces, nearest first and
+    // each once; registered bases that are interfaces count.
+    std::vector<const engine::TypeInfo*> GetInterfaces(const engine::TypeInfo& type) const;
+    // Whether a value of type can be used as a target: type is target, derives from it, or implements it.
+    bool IsAssignableFrom(const engine::TypeInfo& target, const engine::TypeInfo& type) const;
+    // A pointer to an instance of type converted to a pointer to target (a base, or an interface of type or
+    // of a base); null when target is neither.
+    void* CastTo(const engine::TypeInfo& type, void* instance, const engine::TypeInfo& target) const;
+
+    // A generic definition or a constructed form of one.
+    bool IsGenericType(const engine::TypeInfo& type) const;
+    bool IsGenericTypeDefinition(const engine::TypeInfo& type) const;
+    // The definition of a constructed form, or a definition itself; null for other types.
+    const engine::TypeInfo* GetGenericTypeDefinition(const engine::TypeInfo& type) const;
+    std::span<const engine::TypeInfo* const> GetGenericArguments(const engine::TypeInfo& type) const;
+
+    // The first attribute of kind A declared on type, or with inherit on the nearest base that has one;
+    // null when none.
+    template <class A> const A* GetAttribute(const engine::TypeInfo& type, bool inherit = true) const
+    {
+        for (const engine::TypeInfo* t = &type; t != nullptr; t = inherit ? t->base() : nullptr) {
+            if (const Entry* entry = Find(*t)) {
+                for (const auto& attribute : entry->attributes) {
+                    if (const A* typed = dynamic_cast<const A*>(attribute.get())) {
+                        return typed;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The property of that name declared by type itself (not by its bases); null when none.
+    const PropertyInfo* FindProperty(const engine::TypeInfo& type, std::string_view name) const;
+
+private:
+    Entry& Add(const engine::TypeInfo& type);
+    const Entry* Find(const engine::TypeInfo& type) const;
+    void CollectInterfaces(const engine::TypeInfo& type, std::vector<const engine::TypeInfo*>& found) const;
+
+    const engine::TypeRegistry& m_registry;
+    std::unordered_map<const engine::TypeInfo*, Entry> m_entries;
+    std::vector<const engine::TypeInfo*> m_order;
+};
+
+} // namespace QX::Vantel::Utils
