@@ -227,6 +227,22 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const
     return corners;
 }
 
+engine::Bounds RectTransform::BoundsIn(const engine::Transform& target) const
+{
+    const engine::Matrix4x4 toLocal = target.worldToLocalMatrix();
+    const std::array<Vector3, 4> corners = GetWorldCorners();
+    Vector3 min = toLocal.MultiplyPoint3x4(corners[0]);
+    Vector3 max = min;
+    for (const Vector3& corner : corners) {
+        const Vector3 local = toLocal.MultiplyPoint3x4(corner);
+        min = Vector3::Min(min, local);
+        max = Vector3::Max(max, local);
+    }
+    engine::Bounds bounds;
+    bounds.SetMinMax(min, max);
+    return bounds;
+}
+
 void RectTransform::Relayout(const Rect& before)
 {
     const Rect after = rect();

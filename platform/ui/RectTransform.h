@@ -12,6 +12,7 @@
 
 #include "platform/engine/Ref.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Bounds.h"
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/math/Vector3.h"
@@ -88,6 +89,8 @@ public:
     // Corners in local and in world space: bottom-left, top-left, top-right, bottom-right.
     std::array<engine::Vector3, 4> GetLocalCorners() const;
     std::array<engine::Vector3, 4> GetWorldCorners() const;
+    // The box around the world corners as seen in another transform's local space.
+    engine::Bounds BoundsIn(const engine::Transform& target) const;
 
     // The parent as a RectTransform; null when it is a plain Transform (or for a root).
     RectTransform* parentRect() const;

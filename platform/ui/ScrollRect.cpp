@@ -62,18 +62,7 @@ Bounds ScrollRect::ContentBoundsInView()
     if (content == nullptr || view == nullptr) {
         return Bounds();
     }
-    const engine::Matrix4x4 toView = view->transform()->worldToLocalMatrix();
-    const auto corners = content->GetWorldCorners();
-    Vector3 low = toView.MultiplyPoint3x4(corners[0]);
-    Vector3 high = low;
-    for (const Vector3& corner : corners) {
-        const Vector3 local = toView.MultiplyPoint3x4(corner);
-        low = Vector3::Min(low, local);
-        high = Vector3::Max(high, local);
-    }
-    Bounds bounds;
-    bounds.SetMinMax(low, high);
-    return bounds;
+    return content->BoundsIn(*view->transform());
 }
 
 void ScrollRect::UpdateBounds()

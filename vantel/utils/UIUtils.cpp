@@ -85,18 +85,7 @@ Bounds UIUtils::TransformBoundsTo(const ui::RectTransform* source, const engine:
     if (source == nullptr) {
         return Bounds();
     }
-    const engine::Matrix4x4 toLocal = RequireObject(target).worldToLocalMatrix();
-    const std::array<Vector3, 4> corners = source->GetWorldCorners();
-    Vector3 min = toLocal.MultiplyPoint3x4(corners[0]);
-    Vector3 max = min;
-    for (const Vector3& corner : corners) {
-        const Vector3 local = toLocal.MultiplyPoint3x4(corner);
-        min = Vector3::Min(min, local);
-        max = Vector3::Max(max, local);
-    }
-    Bounds bounds;
-    bounds.SetMinMax(min, max);
-    return bounds;
+    return source->BoundsIn(RequireObject(target));
 }
 
 float UIUtils::NormalizeScrollDistance(ui::ScrollRect* scrollRect, int32_t axis, float distance)
