@@ -39,6 +39,20 @@ bool IsUpper(char32_t c);
 bool IsLower(char32_t c);
 bool IsPunctuation(char32_t c);
 bool IsControl(char32_t c);
+// The value of one hexadecimal digit (either case), or -1 for any other character.
+constexpr int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
 
 // Simple (one to one) invariant case mapping; U+0131 and U+0130 map to themselves.
 char32_t ToUpperInvariant(char32_t c);

@@ -1,5 +1,7 @@
 #include "tests/support/LocalHttpServer.h"
 
+#include "platform/base/Text.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -38,20 +40,6 @@ rVW9XMfDXU2ovf2nNlcprFjMUyY2d9ug2/lpddTxUVG8kHuTR/oEFSbK
 
 constexpr const char* kHost = "127.0.0.1";
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 std::string DecodeComponent(std::string_view text)
 {
     std::string decoded;
@@ -60,8 +48,9 @@ std::string DecodeComponent(std::string_view text)
         const char c = text[i];
         if (c == '+') {
             decoded += ' ';
-        } else if (c == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+        } else if (c == '%' && i + 2 < text.size() && base::Text::HexDigitValue(text[i + 1]) >= 0 &&
+                   base::Text::HexDigitValue(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(base::Text::HexDigitValue(text[i + 1]) * 16 + base::Text::HexDigitValue(text[i + 2]));
             i += 2;
         } else {
             decoded += c;

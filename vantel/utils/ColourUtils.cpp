@@ -2,6 +2,7 @@
 
 #include "platform/base/Culture.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 #include "platform/base/Utf16.h"
 #include "platform/engine/math/Mathf.h"
 
@@ -21,20 +22,6 @@ bool IsNumberWhiteSpace(char c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 // Two characters read as a hexadecimal number, white space allowed around the digits.
 float ReadPair(std::string_view pair)
 {
@@ -49,7 +36,7 @@ float ReadPair(std::string_view pair)
     }
     int value = 0;
     for (const char c : pair) {
-        const int digit = HexDigit(c);
+        const int digit = base::Text::HexDigitValue(c);
         if (digit < 0) {
             throw base::FormatException("Input string was not in a correct format.");
         }
