@@ -1,0 +1,18 @@
+#include "game/bingo/BingoConfig.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
+
+namespace BingoGame {
+
+void BingoConfig::RegisterType(engine::TypeRegistry& registry)
+{
+    registry.Type<BingoConfig>("BingoGame.BingoConfig", engine::TypeGroup::Game).Base<engine::Object>().Factory();
+}
+
+void BingoConfig::Bind(script::ScriptDomain& domain)
+{
+    domain.Bind<BingoConfig>("BingoGame.BingoConfig").StaticProperty("Instance", &GlobalConfig<BingoConfig>::Instance);
+}
+
+} // namespace BingoGame

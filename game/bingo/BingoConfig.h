@@ -1,0 +1,28 @@
+#pragma once
+
+#include "vantel/core/GlobalConfig.h"
+
+namespace engine {
+class TypeRegistry;
+}
+namespace script {
+class ScriptDomain;
+}
+
+namespace BingoGame {
+
+// The bingo settings of the game (built-in asset "BingoConfig").
+class BingoConfig : public QX::Vantel::Config::GlobalConfig<BingoConfig>
+{
+public:
+    static constexpr QX::Vantel::Config::GlobalConfigAssetAttribute kGlobalConfigAsset{
+        QX::Vantel::Config::AssetLoadMethod::Resources};
+
+    BingoConfig() = default;
+
+    static void RegisterType(engine::TypeRegistry& registry);
+    // Binds Instance for the game-script layer.
+    static void Bind(script::ScriptDomain& domain);
+};
+
+} // namespace BingoGame

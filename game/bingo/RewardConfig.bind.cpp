@@ -1,0 +1,19 @@
+#include "game/bingo/RewardConfig.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
+
+namespace BingoGame {
+
+void RewardConfig::RegisterType(engine::TypeRegistry& registry)
+{
+    registry.Type<RewardConfig>("BingoGame.RewardConfig", engine::TypeGroup::Game).Base<engine::Object>().Factory();
+}
+
+void RewardConfig::Bind(script::ScriptDomain& domain)
+{
+    domain.Bind<RewardConfig>("BingoGame.RewardConfig")
+        .StaticProperty("Instance", &GlobalConfig<RewardConfig>::Instance);
+}
+
+} // namespace BingoGame

@@ -1,0 +1,149 @@
+#pragma once
+// Lets script classes stand on scene objects as components. BehaviourAdapter is the cross-binding
+// registration for the engine's component base ("engine.MonoBehaviour"); the component it stands for is
+// BehaviourAdapter::Adaptor, added to a scene object and given the script instance. The adaptor forwards
+// the engine's callbacks to the script methods of the same names and parameter counts, each looked up once
+// per adaptor; a script behaviour (a class of the script base QX.Vantel.HotUpdate.Behaviour) receives only
+// the wake-up. Our engine raises, of the component callbacks, those listed in Adaptor below.
+
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/script/CrossBindingAdaptor.h"
+#include "platform/script/ScriptMethod.h"
+#include "platform/script/ScriptObject.h"
+#include "platform/script/ScriptValue.h"
+#include "platform/tasks/Task.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace engine {
+class GameObject;
+class TypeRegistry;
+} // namespace engine
+
+namespace script {
+class ScriptDomain;
+}
+
+namespace QX::Vantel::ILRSolution {
+
+class BehaviourAdapter final : public script::CrossBindingAdaptor
+{
+public:
+    static constexpr char kBaseTypeName[] = "engine.MonoBehaviour";
+
+    class Adaptor;
+
+    const std::string& BaseTypeName() const noexcept override;
+    // Null: a component is never made free-standing; it is added to a scene object (Adaptor::AddTo).
+    std::shared_ptr<script::CrossBindingObject> CreateInstance(script::ScriptDomain& domain,
+                                                               const script::ScriptObject& instance) override;
+
+    static void RegisterType(engine::TypeRegistry& registry);
+
+private:
+    std::string m_baseTypeName = kBaseTypeName;
+};
+
+// The engine component that hosts one script instance.
+class BehaviourAdapter::Adaptor final : public engine::MonoBehaviour
+{
+public:
+    Adaptor() = default;
+
+    // Adds an adaptor to go (enabled or not) holding instance, with its flags set from the instance's class:
+    // isEngineComponent when it derives from engine.MonoBehaviour (the adaptor then becomes the instance's
+    // native counterpart, so self.gameObject is go), isScriptBehaviour when it derives from the script
+    // class named scriptBehaviourBase. Runs no wake-up: call Awake() for that. Null (logged) for an instance
+    // that is no script instance.
+    static Adaptor* AddTo(engine::GameObject& go, const script::ScriptObject& instance, bool enabled,
+                          std::string_view scriptBehaviourBase = "QX.Vantel.HotUpdate.Behaviour");
+
+    // The hosted script instance; empty until set and once the adaptor is destroyed.
+    const script::ScriptObject& ILInstance() const noexcept { return m_instance; }
+    // Sets the hosted instance; the cached script methods are forgotten.
+    void SetILInstance(script::ScriptObject instance);
+    // The domain of the hosted instance; null when none is set or the domain is closed.
+    script::ScriptDomain* AppDomain() const noexcept;
+
+    // The instance's class derives from the script base of script behaviours.
+    bool isScriptBehaviour = false;
+    // The instance's class derives from the engine's component base.
+    bool isEngineComponent = false;
+
+    // Whether the script's Awake has run, a wake-up is waiting, the adaptor has been destroyed.
+    bool awaked() const noexcept { return m_awaked; }
+    bool isAwaking() const noexcept { return m_isAwaking; }
+    bool destoryed() const noexcept { return m_destoryed; }
+
+    // The wake-up, started without waiting: once the object is active in the scene (checked every 20 ms),
+    // runs the script's Awake and then the enable forward. Does nothing without an instance, without an
+    // Awake method, or while a wake-up is waiting already. The engine runs it too, on the object's first
+    // activation.
+    void Awake() override;
+
+    // The script class's own ToString when it has one, otherwise the script type's full name; "" when no
+    // instance is set.
+    std::string ToString();
+
+    static void RegisterType(engine::TypeRegistry& registry);
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnApplicationPause(bool pauseStatus) override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnTransformParentChanged() override;
+    void OnTransformChildrenChanged() override;
+
+private:
+    enum Callback
+    {
+        kAwake,
+        kStart,
+        kOnEnable,
+        kOnDisable,
+        kFixedUpdate,
+        kUpdate,
+        kLateUpdate,
+        kOnDestroy,
+        kOnApplicationQuit,
+        kOnApplicationPause,
+        kOnApplicationFocus,
+        kOnTransformParentChanged,
+        kOnTransformChildrenChanged,
+        kToString,
+        kCallbackCount
+    };
+
+    struct CachedMethod
+    {
+        bool lookedUp = false;
+        std::optional<script::ScriptMethod> method;
+    };
+
+    [[nodiscard]] tasks::Task<void> WakeUp();
+    [[nodiscard]] tasks::Task<void> StartAsync();
+    const std::optional<script::ScriptMethod>& Lookup(Callback callback);
+    // Runs the script method of callback, when there is one; gives its result.
+    std::optional<script::ScriptValue> Call(Callback callback, std::span<const script::ScriptValue> args = {});
+    // The engine callbacks reach only component classes that are not script behaviours.
+    void Forward(Callback callback, std::span<const script::ScriptValue> args = {});
+
+    script::ScriptObject m_instance;
+    std::array<CachedMethod, kCallbackCount> m_methods;
+    bool m_destoryed = false;
+    bool m_awaked = false;
+    bool m_isAwaking = false;
+};
+
+} // namespace QX::Vantel::ILRSolution

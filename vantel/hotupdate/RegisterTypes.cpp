@@ -1,0 +1,22 @@
+#include "vantel/hotupdate/RegisterTypes.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "vantel/hotupdate/BehaviourAdapter.h"
+#include "vantel/hotupdate/HotUpdateSignatureConfig.h"
+#include "vantel/hotupdate/ILRuntimeManager.h"
+#include "vantel/hotupdate/VisualBehavior.h"
+
+namespace QX::Vantel::ILRSolution {
+
+void RegisterTypes(engine::TypeRegistry& registry)
+{
+    if (registry.Find<ILRuntimeManager>() != nullptr) {
+        return;
+    }
+    BehaviourAdapter::RegisterType(registry);
+    VisualBehavior::RegisterType(registry);
+    HotUpdateSignatureConfig::RegisterType(registry);
+    ILRuntimeManager::RegisterType(registry);
+}
+
+} // namespace QX::Vantel::ILRSolution

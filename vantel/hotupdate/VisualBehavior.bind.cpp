@@ -1,0 +1,46 @@
+#include "vantel/hotupdate/VisualBehavior.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
+
+#include <optional>
+#include <string>
+
+namespace QX::Vantel::ILRSolution {
+
+namespace {
+
+// Bind(className, namespaceName), or Bind() with both nil.
+std::optional<std::string> BindFromScript(VisualBehavior& self, std::optional<std::string> className,
+                                          std::optional<std::string> namespaceName)
+{
+    if (!className && !namespaceName) {
+        return self.Bind();
+    }
+    return self.Bind(className.value_or(std::string()), namespaceName.value_or(std::string()));
+}
+
+} // namespace
+
+void VisualBehavior::RegisterType(engine::TypeRegistry& registry)
+{
+    registry.Type<VisualBehavior>("QX.Vantel.ILRSolution.VisualBehavior", engine::TypeGroup::Framework)
+        .Base<engine::MonoBehaviour>()
+        .Factory()
+        .Field("Namespace", &VisualBehavior::Namespace)
+        .Field("Class", &VisualBehavior::Class)
+        .Field("AutoBindData", &VisualBehavior::AutoBindData)
+        .Field("ActiveAfter", &VisualBehavior::ActiveAfter)
+        .Field("RequireBindFields", &VisualBehavior::RequireBindFields)
+        .Field("UseConstructor", &VisualBehavior::UseConstructor);
+}
+
+void VisualBehavior::Bind(script::ScriptDomain& domain)
+{
+    domain.Bind<VisualBehavior>("QX.Vantel.ILRSolution.VisualBehavior")
+        .Base<engine::MonoBehaviour>()
+        .Method("Bind", &BindFromScript)
+        .Method("Active", &VisualBehavior::Active);
+}
+
+} // namespace QX::Vantel::ILRSolution
