@@ -1,5 +1,7 @@
 #include "platform/engine/TypeRegistry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TypeRegistry& TypeRegistry::Main()
@@ -13,7 +15,12 @@ TypeInfo& TypeRegistry::Add(std::string fullName, TypeGroup group, std::type_ind
     if (m_byName.contains(fullName) || m_byType.contains(type)) {
         throw base::InvalidOperationException("The type '" + fullName + "' is registered already.");
     }
+    // Room first: once the entry is made, adding it to the ordered list cannot fail.
+    if (m_ordered.size() == m_ordered.capacity()) {
+        m_ordered.reserve(std::max<std::size_t>(64, m_ordered.capacity() * 2));
+    }
     TypeInfo& info = m_types.emplace_back(std::move(fullName), group, type);
+    m_ordered.push_back(&info);
     m_byName.emplace(info.fullName(), &info);
     m_byType.emplace(type, &info);
     return info;

@@ -20,6 +20,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -177,6 +178,9 @@ public:
     }
 
     std::size_t TypeCount() const noexcept { return m_types.size(); }
+    // Every registered type (enums aside), in registration order. The view stays valid until the next
+    // registration.
+    std::span<const TypeInfo* const> Types() const noexcept { return m_ordered; }
 
 private:
     template <class> friend class TypeBuilder;
@@ -186,6 +190,8 @@ private:
                             std::vector<std::pair<std::string, int64_t>> entries);
 
     std::deque<TypeInfo> m_types;
+    // The entries of m_types in the same order, for walking them without exposing the container.
+    std::vector<const TypeInfo*> m_ordered;
     std::map<std::string, TypeInfo*, std::less<>> m_byName;
     std::unordered_map<std::type_index, TypeInfo*> m_byType;
     std::deque<EnumInfo> m_enums;

@@ -1,7 +1,7 @@
 #include "platform/rx/Disposable.h"
 
 #include "platform/rx/CompositeDisposable.h"
-#include "platform/rx/TimerSubscription.h"
+#include "platform/rx/Subscription.h"
 
 namespace rx {
 

@@ -6,6 +6,7 @@
 
 #include "platform/base/Lifetime.h"
 #include "platform/rx/Observable.h"
+#include "platform/rx/Subscription.h"
 #include "platform/tasks/DelayType.h"
 #include "platform/tasks/Scheduler.h"
 
@@ -16,7 +17,9 @@
 
 namespace rx::detail {
 
-class TimerSubscription final : public tasks::Scheduler::Waiter, public std::enable_shared_from_this<TimerSubscription>
+class TimerSubscription final : public tasks::Scheduler::Waiter,
+                                public Subscription,
+                                public std::enable_shared_from_this<TimerSubscription>
 {
 public:
     using Kind = Observable::Kind;
@@ -32,10 +35,10 @@ public:
     TimerSubscription& operator=(const TimerSubscription&) = delete;
 
     // Stops the ticks; idempotent, and safe from inside its own callbacks.
-    void Dispose() noexcept;
-    bool IsDisposed() const noexcept { return m_disposed; }
+    void Dispose() noexcept override;
+    bool IsDisposed() const noexcept override { return m_disposed; }
     // Disposes the subscription once the owner is gone (at once, if it already is).
-    void BindOwner(base::LifeToken owner);
+    void BindOwner(base::LifeToken owner) override;
 
 private:
     struct OwnerWatch final : tasks::Scheduler::Waiter

@@ -15,7 +15,6 @@ TypeDetails::Entry& TypeDetails::Add(const engine::TypeInfo& type)
     if (m_entries.contains(&type)) {
         throw base::InvalidOperationException("The type '" + type.fullName() + "' is described already.");
     }
-    m_order.push_back(&type);
     return m_entries[&type];
 }
 
@@ -27,10 +26,11 @@ const TypeDetails::Entry* TypeDetails::Find(const engine::TypeInfo& type) const
 
 std::vector<const engine::TypeInfo*> TypeDetails::Types() const
 {
+    const std::span<const engine::TypeInfo* const> registered = m_registry.Types();
     std::vector<const engine::TypeInfo*> types;
-    types.reserve(m_order.size());
+    types.reserve(registered.size());
     for (engine::TypeGroup assembly : kAssemblyOrder) {
-        for (const engine::TypeInfo* type : m_order) {
+        for (const engine::TypeInfo* type : registered) {
             if (type->group() == assembly) {
                 types.push_back(type);
             }
@@ -42,7 +42,7 @@ std::vector<const engine::TypeInfo*> TypeDetails::Types() const
 std::vector<const engine::TypeInfo*> TypeDetails::Types(engine::TypeGroup assembly) const
 {
     std::vector<const engine::TypeInfo*> types;
-    for (const engine::TypeInfo* type : m_order) {
+    for (const engine::TypeInfo* type : m_registry.Types()) {
         if (type->group() == assembly) {
             types.push_back(type);
         }

@@ -2,9 +2,10 @@
 // What reflection needs to know of a registered type beyond what the type registry holds: whether it is an
 // interface or abstract, the interfaces it implements (with the pointer conversion to each), its generic
 // definition and arguments, its attributes and its properties. A type is described once, after it has
-// been registered, and from then on it is also listed: the registry cannot be walked from outside, so the
-// listing operations of the reflection helpers see exactly the described types, grouped by assembly
-// (the registry's type group, in kAssemblyOrder) and in description order within each.
+// been registered. The listing operations of the reflection helpers see every registered type, described
+// or not, grouped by assembly (the registry's type group, in kAssemblyOrder) and in registration order
+// within each. A type without details is concrete and not generic, and has only the interfaces of its
+// registered bases.
 //
 // A generic definition (a template) is registered under a tag type of its own and described with
 // GenericDefinition(); each registered instantiation names it with GenericOf().
@@ -142,8 +143,8 @@ public:
         Entry& m_entry;
     };
 
-    // Starts the details of the registered type T and lists it. Throws InvalidOperationException when T
-    // is not registered or already described.
+    // Starts the details of the registered type T. Throws InvalidOperationException when T is not
+    // registered or already described.
     template <class T> Builder<T> Describe()
     {
         const engine::TypeInfo* type = m_registry.Find<T>();
@@ -154,9 +155,9 @@ public:
     }
     bool IsDescribed(const engine::TypeInfo& type) const { return m_entries.contains(&type); }
 
-    // Every described type, by assembly in kAssemblyOrder, then in description order.
+    // Every registered type, by assembly in kAssemblyOrder, then in registration order.
     std::vector<const engine::TypeInfo*> Types() const;
-    // The described types of one assembly, in description order.
+    // The registered types of one assembly, in registration order.
     std::vector<const engine::TypeInfo*> Types(engine::TypeGroup assembly) const;
 
     bool IsInterface(const engine::TypeInfo& type) const;
@@ -202,7 +203,6 @@ private:
 
     const engine::TypeRegistry& m_registry;
     std::unordered_map<const engine::TypeInfo*, Entry> m_entries;
-    std::vector<const engine::TypeInfo*> m_order;
 };
 
 } // namespace QX::Vantel::Utils

@@ -1,7 +1,7 @@
 #pragma once
 // Display names and titles of types, listing and sorting of derived types, lookup by short name and walks
 // up base-type chains, over the type registry and its described details (TypeDetails::Main). A null type
-// pointer stands for "no type". The listing operations see the described types (see TypeDetails.h).
+// pointer stands for "no type". The listing operations see every registered type (see TypeDetails.h).
 
 #include "platform/engine/FieldValue.h"
 #include "platform/engine/TypeInfo.h"

@@ -3,6 +3,8 @@
 #include "platform/engine/Transform.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine::testing {
 namespace {
@@ -88,6 +90,23 @@ TEST(TypeRegistryTest, Registration_RejectsDuplicatesAndUnknownBases)
     TypeRegistry empty;
     EXPECT_THROW(empty.Type<HiddenModule>("Game.Hidden", TypeGroup::Game).Base<Module>(),
                  base::InvalidOperationException);
+}
+
+TEST(TypeRegistryTest, Types_ListEveryRegistrationInOrder_WithoutRejectedOnesOrEnums)
+{
+    TypeRegistry registry;
+    registry.Type<PlainModule>("Engine.Plain", TypeGroup::EngineCore);
+    registry.Type<Module>("QX.Vantel.Module", TypeGroup::Framework);
+    EXPECT_THROW(registry.Type<HiddenModule>("Engine.Plain", TypeGroup::Game), base::InvalidOperationException);
+    registry.Enum<TypeGroup>("Engine.Group", TypeGroup::EngineCore, {{"Game", TypeGroup::Game}});
+    registry.Type<HiddenModule>("Game.Hidden", TypeGroup::Game).Base<Module>();
+
+    std::vector<std::string> names;
+    for (const TypeInfo* type : registry.Types()) {
+        names.push_back(type->fullName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Engine.Plain", "QX.Vantel.Module", "Game.Hidden"}));
+    EXPECT_EQ(registry.Types()[2], registry.Find<HiddenModule>());
 }
 
 enum class Suit

@@ -11,6 +11,8 @@
 //   IHandler`1 (generic definition) <- IPageHandler (interface) <- PageHandler
 //   OtherDebugPage, named QX.Other.DebugPage (framework group): a second short name "DebugPage"
 //   SoundSettings, TitledSettings ("Audio" title, "Sound" category) <- DerivedSettings, EmptyTitled ("")
+//   IToolPage (interface)           <- ToolPage <- PlainToolPage (registered, not described)
+// Widget is registered without being described, too.
 
 #include "platform/engine/TypeRegistry.h"
 #include "vantel/utils/CategoryAttribute.h"
@@ -149,6 +151,22 @@ struct EmptyTitled
 {
 };
 
+struct IToolPage
+{
+    virtual ~IToolPage() = default;
+    virtual std::string Tool() const = 0;
+};
+
+struct ToolPage : IToolPage
+{
+    std::string Tool() const override { return "tool"; }
+};
+
+struct PlainToolPage : ToolPage
+{
+    std::string Tool() const override { return "plain tool"; }
+};
+
 inline void RegisterReflectionTestTypes()
 {
     using engine::TypeGroup;
@@ -221,6 +239,12 @@ inline void RegisterReflectionTestTypes()
     details.Describe<DerivedSettings>();
     registry.Type<EmptyTitled>("QX.Tests.EmptyTitled", TypeGroup::Game).Factory();
     details.Describe<EmptyTitled>().WithAttribute(QX::Vantel::Utils::TitleAttribute(""));
+
+    registry.Type<IToolPage>("QX.Tests.IToolPage", TypeGroup::Game);
+    details.Describe<IToolPage>().AsInterface();
+    registry.Type<ToolPage>("QX.Tests.ToolPage", TypeGroup::Game).Base<IToolPage>().Factory();
+    details.Describe<ToolPage>();
+    registry.Type<PlainToolPage>("QX.Tests.PlainToolPage", TypeGroup::Game).Base<ToolPage>().Factory();
 }
 
 } // namespace reflection_test

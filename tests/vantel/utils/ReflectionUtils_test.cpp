@@ -59,6 +59,17 @@ TEST_F(ReflectionUtilsTest, CreateInstancesFromAllAssemblys_Implementers_OneEach
     EXPECT_EQ(named[0]->Name(), "named");
 }
 
+TEST_F(ReflectionUtilsTest, CreateInstancesFromAllAssemblys_RegisteredButUndescribedImplementer_IsMadeToo)
+{
+    // PlainToolPage has no details; it implements the interface through its registered base.
+    const auto tools = ReflectionUtils::CreateInstancesFromAllAssemblys<IToolPage>();
+    std::vector<std::string> names;
+    for (const auto& tool : tools) {
+        names.push_back(tool->Tool());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"tool", "plain tool"}));
+}
+
 TEST_F(ReflectionUtilsTest, CreateInstancesFromAllAssemblys_NotAnInterface_GivesNothing)
 {
     EXPECT_TRUE(ReflectionUtils::CreateInstancesFromAllAssemblys<PageBase>().empty());

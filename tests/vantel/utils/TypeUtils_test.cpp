@@ -90,6 +90,18 @@ TEST_F(TypeUtilsTest, GetDerivedTypes_Base_ConcreteAssignableTypesOnly)
               (std::vector<std::string>{"IDebugPage", "DebugPage", "WidgetPage"}));
 }
 
+TEST_F(TypeUtilsTest, Listing_RegisteredButUndescribedTypes_AreListed)
+{
+    // Widget is registered and never described: it is a concrete type of its own listing, and found by
+    // its short name.
+    EXPECT_EQ(Names(TypeUtils::GetDerivedTypes(T("Widget"))),
+              (std::vector<std::string>{"Widget", "WidgetPage", "NamedWidget"}));
+    EXPECT_EQ(Names(TypeUtils::GetDerivedTypes(T("IToolPage"))),
+              (std::vector<std::string>{"ToolPage", "PlainToolPage"}));
+    EXPECT_EQ(TypeUtils::GetTypeFromName("Widget"), T("Widget"));
+    EXPECT_EQ(TypeUtils::GetTypeFromName("PlainToolPage"), T("PlainToolPage"));
+}
+
 TEST_F(TypeUtilsTest, GetTypesDerivedFrom_Sorts_ByNameTitleAndCategory)
 {
     // SecondPage's title "Zeta" sorts after FirstPage's missing one.
