@@ -10,24 +10,19 @@ namespace script {
 
 namespace {
 
-struct CallbackShape
-{
-    const char* name;
-    int paramCount;
-};
-
-constexpr CallbackShape kCallbacks[] = {
-    {"Awake", 0},
-    {"OnEnable", 0},
-    {"Start", 0},
-    {"FixedUpdate", 0},
-    {"Update", 0},
-    {"LateUpdate", 0},
-    {"OnDisable", 0},
-    {"OnDestroy", 0},
-    {"OnApplicationQuit", 0},
-    {"OnApplicationPause", 1},
-    {"OnApplicationFocus", 1},
+// Indexed by BehaviourHost::Callback; each takes the arguments its engine callback gives.
+constexpr const char* kCallbackNames[] = {
+    "Awake",
+    "OnEnable",
+    "Start",
+    "FixedUpdate",
+    "Update",
+    "LateUpdate",
+    "OnDisable",
+    "OnDestroy",
+    "OnApplicationQuit",
+    "OnApplicationPause",
+    "OnApplicationFocus",
 };
 
 class BehaviourAdaptor final : public CrossBindingAdaptor
@@ -117,7 +112,7 @@ void BehaviourHost::OnDestroy()
 {
     Forward(kOnDestroy);
     // The owner is gone: the script instance and its methods are released with it.
-    m_methods = {};
+    m_methods.Clear();
     m_instance = {};
 }
 
@@ -140,27 +135,7 @@ void BehaviourHost::OnApplicationFocus(bool hasFocus)
 
 void BehaviourHost::Forward(Callback callback, std::span<const ScriptValue> args)
 {
-    ScriptDomain* domain = m_instance.domain();
-    if (domain == nullptr) {
-        return;
-    }
-    CachedMethod& cached = m_methods[callback];
-    if (!cached.lookedUp) {
-        cached.lookedUp = true;
-        if (const ScriptType* type = domain->TypeOf(m_instance)) {
-            std::optional<ScriptMethod> method =
-                domain->FindMethod(*type, kCallbacks[callback].name, kCallbacks[callback].paramCount);
-            if (method && !method->isStatic()) {
-                cached.method = std::move(method);
-            }
-        }
-    }
-    if (cached.method) {
-        // Keep the instance alive for the call even if the script destroys this host meanwhile.
-        const ScriptObject instance = m_instance;
-        const ScriptMethod method = *cached.method;
-        domain->Invoke(method, instance, args);
-    }
+    m_methods.Call(callback, m_instance, kCallbackNames[callback], args);
 }
 
 } // namespace script

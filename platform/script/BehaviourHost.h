@@ -8,13 +8,11 @@
 // holds the instance until it is destroyed.
 
 #include "platform/engine/MonoBehaviour.h"
-#include "platform/script/ScriptMethod.h"
+#include "platform/script/ScriptMethodCache.h"
 #include "platform/script/ScriptObject.h"
 #include "platform/script/ScriptValue.h"
 
-#include <array>
 #include <memory>
-#include <optional>
 #include <span>
 
 namespace engine {
@@ -73,16 +71,10 @@ private:
         kCallbackCount
     };
 
-    struct CachedMethod
-    {
-        bool lookedUp = false;
-        std::optional<ScriptMethod> method;
-    };
-
     void Forward(Callback callback, std::span<const ScriptValue> args = {});
 
     ScriptObject m_instance;
-    std::array<CachedMethod, kCallbackCount> m_methods;
+    ScriptMethodCache m_methods{kCallbackCount};
     bool m_awakeRan = false;
 };
 

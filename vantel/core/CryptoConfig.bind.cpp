@@ -1,6 +1,7 @@
 #include "vantel/core/CryptoConfig.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
 
 namespace QX::Vantel::Config {
 
@@ -11,6 +12,13 @@ void CryptoConfig::RegisterType(engine::TypeRegistry& registry)
         .Factory()
         .Field("mEncryptAssets", &CryptoConfig::mEncryptAssets)
         .Field("mKey", &CryptoConfig::mKey);
+}
+
+void CryptoConfig::Bind(script::ScriptDomain& domain)
+{
+    domain.Bind<CryptoConfig>("QX.Vantel.Config.CryptoConfig")
+        .StaticProperty("Instance", &GlobalConfig<CryptoConfig>::Instance)
+        .Property("Key", &CryptoConfig::Key);
 }
 
 } // namespace QX::Vantel::Config

@@ -8,6 +8,9 @@
 namespace engine {
 class TypeRegistry;
 }
+namespace script {
+class ScriptDomain;
+}
 
 namespace QX::Vantel::Config {
 
@@ -42,6 +45,8 @@ public:
     void GenerateKey();
 
     static void RegisterType(engine::TypeRegistry& registry);
+    // Binds Instance and Key (read) for the game-script layer.
+    static void Bind(script::ScriptDomain& domain);
 
 private:
     int32_t mEncryptAssets = 0;

@@ -87,8 +87,10 @@ public:
     static void Dispose();
 
     // Binds the bus for the game-script layer as QX.Vantel.EventManager: events without arguments on it,
-    // each argument list in a table named after its types (Int32, Int32_Int32, Object, ...), global and
-    // owner forms alike; a Lua function unregisters with itself. A nil name raises ArgumentNullException's text.
+    // each argument list of framework and engine types in a table named after its types (Int32, String,
+    // Int32_Int32, Object, ...; see EventManagerScriptTables, which the layers above use for their own types),
+    // global and owner forms alike; a Lua function unregisters with itself. A nil name raises
+    // ArgumentNullException's text.
     static void Bind(script::ScriptDomain& domain);
 
 private:

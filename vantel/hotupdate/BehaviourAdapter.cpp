@@ -17,28 +17,22 @@ namespace QX::Vantel::ILRSolution {
 
 namespace {
 
-struct CallbackShape
-{
-    const char* name;
-    int paramCount;
-};
-
-// Indexed by Adaptor::Callback.
-constexpr CallbackShape kCallbacks[] = {
-    {"Awake", 0},
-    {"Start", 0},
-    {"OnEnable", 0},
-    {"OnDisable", 0},
-    {"FixedUpdate", 0},
-    {"Update", 0},
-    {"LateUpdate", 0},
-    {"OnDestroy", 0},
-    {"OnApplicationQuit", 0},
-    {"OnApplicationPause", 1},
-    {"OnApplicationFocus", 1},
-    {"OnTransformParentChanged", 0},
-    {"OnTransformChildrenChanged", 0},
-    {"ToString", 0},
+// Indexed by Adaptor::Callback; each takes the arguments its engine callback gives.
+constexpr const char* kCallbackNames[] = {
+    "Awake",
+    "Start",
+    "OnEnable",
+    "OnDisable",
+    "FixedUpdate",
+    "Update",
+    "LateUpdate",
+    "OnDestroy",
+    "OnApplicationQuit",
+    "OnApplicationPause",
+    "OnApplicationFocus",
+    "OnTransformParentChanged",
+    "OnTransformChildrenChanged",
+    "ToString",
 };
 
 constexpr std::chrono::milliseconds kActiveCheckInterval{20};
@@ -84,7 +78,7 @@ BehaviourAdapter::Adaptor* BehaviourAdapter::Adaptor::AddTo(engine::GameObject& 
 void BehaviourAdapter::Adaptor::SetILInstance(script::ScriptObject instance)
 {
     m_instance = std::move(instance);
-    m_methods = {};
+    m_methods.Clear();
 }
 
 script::ScriptDomain* BehaviourAdapter::Adaptor::AppDomain() const noexcept
@@ -97,7 +91,7 @@ void BehaviourAdapter::Adaptor::Awake()
     if (!m_instance.IsValid()) {
         return;
     }
-    if (!Lookup(kAwake) || m_isAwaking) {
+    if (!m_methods.Find(kAwake, m_instance, kCallbackNames[kAwake], 0) || m_isAwaking) {
         return;
     }
     m_isAwaking = true;
@@ -180,7 +174,7 @@ void BehaviourAdapter::Adaptor::OnDestroy()
     m_destoryed = true;
     Forward(kOnDestroy);
     // The owner is gone: the script instance and its methods are released with it.
-    m_methods = {};
+    m_methods.Clear();
     m_instance = {};
 }
 
@@ -224,39 +218,10 @@ std::string BehaviourAdapter::Adaptor::ToString()
     return type->fullName();
 }
 
-const std::optional<script::ScriptMethod>& BehaviourAdapter::Adaptor::Lookup(Callback callback)
-{
-    CachedMethod& cached = m_methods[callback];
-    if (!cached.lookedUp) {
-        script::ScriptDomain* domain = AppDomain();
-        const script::ScriptType* type = domain != nullptr ? domain->TypeOf(m_instance) : nullptr;
-        if (type == nullptr) {
-            return cached.method;
-        }
-        cached.lookedUp = true;
-        std::optional<script::ScriptMethod> method =
-            domain->FindMethod(*type, kCallbacks[callback].name, kCallbacks[callback].paramCount);
-        if (method && !method->isStatic()) {
-            cached.method = std::move(method);
-        }
-    }
-    return cached.method;
-}
-
 std::optional<script::ScriptValue> BehaviourAdapter::Adaptor::Call(Callback callback,
                                                                    std::span<const script::ScriptValue> args)
 {
-    if (!Lookup(callback)) {
-        return std::nullopt;
-    }
-    script::ScriptDomain* domain = AppDomain();
-    if (domain == nullptr) {
-        return std::nullopt;
-    }
-    // Keep both alive for the call even if the script destroys this adaptor meanwhile.
-    const script::ScriptObject instance = m_instance;
-    const script::ScriptMethod method = *m_methods[callback].method;
-    return domain->Invoke(method, instance, args);
+    return m_methods.Call(callback, m_instance, kCallbackNames[callback], args);
 }
 
 void BehaviourAdapter::Adaptor::Forward(Callback callback, std::span<const script::ScriptValue> args)

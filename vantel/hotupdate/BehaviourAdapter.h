@@ -8,12 +8,11 @@
 
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/script/CrossBindingAdaptor.h"
-#include "platform/script/ScriptMethod.h"
+#include "platform/script/ScriptMethodCache.h"
 #include "platform/script/ScriptObject.h"
 #include "platform/script/ScriptValue.h"
 #include "platform/tasks/Task.h"
 
-#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -125,22 +124,15 @@ private:
         kCallbackCount
     };
 
-    struct CachedMethod
-    {
-        bool lookedUp = false;
-        std::optional<script::ScriptMethod> method;
-    };
-
     [[nodiscard]] tasks::Task<void> WakeUp();
     [[nodiscard]] tasks::Task<void> StartAsync();
-    const std::optional<script::ScriptMethod>& Lookup(Callback callback);
     // Runs the script method of callback, when there is one; gives its result.
     std::optional<script::ScriptValue> Call(Callback callback, std::span<const script::ScriptValue> args = {});
     // The engine callbacks reach only component classes that are not script behaviours.
     void Forward(Callback callback, std::span<const script::ScriptValue> args = {});
 
     script::ScriptObject m_instance;
-    std::array<CachedMethod, kCallbackCount> m_methods;
+    script::ScriptMethodCache m_methods{kCallbackCount};
     bool m_destoryed = false;
     bool m_awaked = false;
     bool m_isAwaking = false;

@@ -7,8 +7,10 @@
 #include "platform/script/BindEngineTypes.h"
 #include "platform/script/ScriptDomain.h"
 #include "vantel/core/ApplicationManager.h"
+#include "vantel/core/CryptoConfig.h"
 #include "vantel/core/EventManager.h"
 #include "vantel/core/ObjectPool.h"
+#include "vantel/hotupdate/GameEventTables.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
 #include "vantel/hotupdate/PType.h"
 #include "vantel/hotupdate/ProtoSchema.h"
@@ -27,6 +29,8 @@ void CLRBindings::Initialize(script::ScriptDomain& domain)
     script::BindEngineTypes(domain);
     ApplicationManager::Bind(domain);
     EventManager::Bind(domain);
+    GameEventTables::Bind(domain);
+    Config::CryptoConfig::Bind(domain);
     ObjectPool::Bind(domain);
     ILRuntimeManager::Bind(domain);
     VisualBehavior::Bind(domain);

@@ -6,7 +6,7 @@
 // the native default.
 
 #include "platform/script/CrossBindingObject.h"
-#include "platform/script/ScriptMethod.h"
+#include "platform/script/ScriptMethodCache.h"
 #include "platform/script/ScriptObject.h"
 #include "platform/script/ScriptValue.h"
 
@@ -15,7 +15,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace script {
 class ScriptDomain;
@@ -46,16 +45,8 @@ protected:
     bool Has(std::size_t slot, std::string_view name, int paramCount);
 
 private:
-    struct CachedMethod
-    {
-        bool lookedUp = false;
-        std::optional<script::ScriptMethod> method;
-    };
-
-    const std::optional<script::ScriptMethod>& Lookup(std::size_t slot, std::string_view name, int paramCount);
-
-    std::vector<CachedMethod> m_methods;
-    CachedMethod m_toString;
+    script::ScriptMethodCache m_methods;
+    script::ScriptMethodCache m_toString{1};
 };
 
 } // namespace QX::Vantel::ILRSolution

@@ -4,6 +4,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/script/BindEngineTypes.h"
+#include "tests/platform/script/HostedMover.h"
 #include "tests/platform/script/ScriptFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,24 +12,6 @@
 
 namespace script::test {
 namespace {
-
-// A script behaviour that notes each callback it gets in the global list "calls".
-constexpr char kMover[] = R"(
-    calls = {}
-    local function note(self, what) calls[#calls + 1] = self.tag .. "." .. what end
-
-    local Mover = Class("QX.Test.Mover", "engine.MonoBehaviour", { fields = { { "tag", "string", default = "m" } } })
-    function Mover:Awake() note(self, "Awake:" .. self.gameObject.name) end
-    function Mover:OnEnable() note(self, "OnEnable") end
-    function Mover:Start() note(self, "Start") end
-    function Mover:Update() note(self, "Update") if failing then error("update failed") end end
-    function Mover:OnDisable() note(self, "OnDisable") end
-    function Mover:OnDestroy() note(self, "OnDestroy") end
-    function Mover:OnApplicationPause(paused) note(self, "Pause:" .. tostring(paused)) end
-    function Mover.Calls() return table.concat(calls, " ") end
-    function Mover.Clear() calls = {} end
-    return Mover
-)";
 
 class BehaviourHostTest : public ScriptTest
 {
@@ -38,15 +21,10 @@ protected:
         ScriptTest::SetUp();
         BindEngineTypes(*domain);
         domain->RegisterCrossBindingAdaptor(BehaviourHost::Adaptor());
-        ASSERT_TRUE(Load("QX.Test.Mover", kMover));
+        ASSERT_TRUE(Load(kHostedMoverName, kHostedMoverSource));
     }
 
-    std::string Calls()
-    {
-        const std::string calls = domain->InvokeStatic("QX.Test.Mover", "Calls")->AsString();
-        domain->InvokeStatic("QX.Test.Mover", "Clear");
-        return calls;
-    }
+    std::string Calls() { return domain->InvokeStatic("QX.Test.Calls", "Take")->AsString(); }
 };
 
 TEST_F(BehaviourHostTest, HostedScript_GetsTheEngineCallbacksInOrder)
@@ -57,15 +35,7 @@ TEST_F(BehaviourHostTest, HostedScript_GetsTheEngineCallbacksInOrder)
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(domain->HostOf(mover), host);
     EXPECT_EQ(Calls(), "m.Awake:Mover m.OnEnable");
-
-    engine::Loop::Step(0.02);
-    engine::Loop::Step(0.02);
-    EXPECT_EQ(Calls(), "m.Start m.Update m.Update");
-
-    engine::Application::SetPaused(true);
-    go->SetActive(false);
-    go->SetActive(true);
-    EXPECT_EQ(Calls(), "m.Pause:true m.OnDisable m.OnEnable");
+    ExpectFramesPauseAndToggleForwarded(*go, [this] { return Calls(); });
 
     engine::Object::Destroy(go);
     engine::Loop::Step(0.02);
@@ -124,7 +94,7 @@ TEST_F(BehaviourHostTest, Hosting_NeedsAMonoBehaviourClassAndItsAdaptor)
     // A domain without the adaptor cannot make instances of such classes at all.
     Restart();
     BindEngineTypes(*domain);
-    ASSERT_TRUE(Load("QX.Test.Mover", kMover));
+    ASSERT_TRUE(Load(kHostedMoverName, kHostedMoverSource));
     EXPECT_FALSE(domain->Instantiate("QX.Test.Mover"));
     ASSERT_EQ(Failures().size(), 1u);
     EXPECT_NE(Failures()[0].condition.find("no cross-binding adaptor is registered for 'engine.MonoBehaviour'"),

@@ -5,6 +5,7 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/RegisterTypes.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/script/BindEngineTypes.h"
 #include "platform/script/CallFrame.h"
@@ -42,6 +43,14 @@ std::string TextOf(const script::ScriptDomain&, float value)
     text.erase(text.find_last_not_of('0') + 1);
     return text;
 }
+std::string TextOf(const script::ScriptDomain&, const std::string& value)
+{
+    return value;
+}
+std::string TextOf(const script::ScriptDomain&, engine::Transform* value)
+{
+    return value != nullptr ? value->name() : "nil";
+}
 std::string TextOf(const script::ScriptDomain& domain, const ScriptValue& value)
 {
     switch (value.kind()) {
@@ -54,9 +63,9 @@ std::string TextOf(const script::ScriptDomain& domain, const ScriptValue& value)
     }
 }
 
-// A domain with the engine types and the bus bound, the globals `go` (a live GameObject named "Holder")
-// and `rec` (a table tagged "rec"), and `Note(...)`, which appends its arguments to the global `log` as
-// "a,b;" (tables by their tag, engine objects by their name).
+// A domain with the engine types and the bus bound, the globals `go` (a live GameObject named "Holder"),
+// `tr` (its Transform) and `rec` (a table tagged "rec"), and `Note(...)`, which appends its arguments to the global
+// `log` as "a,b;" (tables by their tag, engine objects by their name).
 class EventManagerTypedBindTest : public testing::Test
 {
 protected:
@@ -85,8 +94,9 @@ protected:
         )"};
         EXPECT_TRUE(m_domain.LoadChunks(std::span(&probe, 1)));
         m_go = engine::GameObject::Create("Holder");
-        const std::optional<ScriptValue> set = Run("return function(go) _G.go = go end");
-        script::ScriptCallback(set->AsScript()).Invoke<void>(static_cast<engine::Object*>(m_go));
+        const std::optional<ScriptValue> set = Run("return function(go, tr) _G.go = go _G.tr = tr end");
+        script::ScriptCallback(set->AsScript())
+            .Invoke<void>(static_cast<engine::Object*>(m_go), static_cast<engine::Object*>(m_go->transform()));
     }
     ~EventManagerTypedBindTest() override
     {
@@ -141,6 +151,10 @@ TEST_F(EventManagerTypedBindTest, TypedTables_ScriptAndNativeHandlersSeeEachOthe
         {"Int32", "7", &RecordNative<I>, [] { EventManager::Send<I>("Evt", -3); }, "7;-3;"},
         {"Boolean", "true", &RecordNative<bool>, [] { EventManager::Send<bool>("Evt", false); }, "true;false;"},
         {"Single", "1.5", &RecordNative<float>, [] { EventManager::Send<float>("Evt", 0.25F); }, "1.5;0.25;"},
+        {"String", "'hi'", &RecordNative<std::string>, [] { EventManager::Send<std::string>("Evt", "there"); },
+         "hi;there;"},
+        {"Transform", "tr", &RecordNative<engine::Transform*>,
+         [] { EventManager::Send<engine::Transform*>("Evt", nullptr); }, "Holder;nil;"},
         {"Object", "rec", &RecordNative<V>, [&] { EventManager::Send<V>("Evt", none); }, "rec;nil;"},
         {"Int32_Int32", "1, 2", &RecordNative<I, I>, [] { EventManager::Send<I, I>("Evt", 3, 4); }, "1,2;3,4;"},
         {"Object_Object", "go, rec", &RecordNative<V, V>, [&] { EventManager::Send<V, V>("Evt", V(m_go), none); },
@@ -234,6 +248,8 @@ TEST_F(EventManagerTypedBindTest, BadArguments_RaiseCleanLuaErrorsBeforeAnyHandl
         {"QX.Vantel.EventManager.Int32_Int32.Send('Evt', 1)"},
         {"QX.Vantel.EventManager.Boolean.Send('Evt', 1)"},
         {"QX.Vantel.EventManager.Single.Send('Evt', '1')"},
+        {"QX.Vantel.EventManager.String.Send('Evt', 5)"},
+        {"QX.Vantel.EventManager.Transform.Send('Evt', go)"},
         {"QX.Vantel.EventManager.Object.Send('Evt', 'text')"},
         {"QX.Vantel.EventManager.Int32.Register('Evt', 5)"},
         {"QX.Vantel.EventManager.Int32.Send(nil, 1)"},
@@ -248,6 +264,7 @@ TEST_F(EventManagerTypedBindTest, BadArguments_RaiseCleanLuaErrorsBeforeAnyHandl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         const std::string error = ErrorOf(c.code);
+        EXPECT_NE(error, "ok");
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     EXPECT_EQ(nativeCalls, 0);

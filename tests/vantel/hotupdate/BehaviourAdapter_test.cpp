@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/script/BindEngineTypes.h"
+#include "tests/platform/script/HostedMover.h"
 #include "tests/platform/script/ScriptFixture.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +15,18 @@ namespace {
 
 using script::ScriptObject;
 
-// Component classes and a script behaviour that note each call they get in the global list "calls".
+// Besides the shared component class QX.Test.Mover: a script behaviour and a component class without
+// Awake, noting their calls in the same list.
 constexpr char kClasses[] = R"(
-    calls = {}
-    local function note(self, what) calls[#calls + 1] = self.tag .. "." .. what end
-
     local Behaviour = Class("QX.Vantel.HotUpdate.Behaviour", nil, { fields = { { "tag", "string", default = "b" } } })
-    function Behaviour:Awake() note(self, "Awake") end
-    function Behaviour:OnEnable() note(self, "OnEnable") end
-    function Behaviour:Start() note(self, "Start") end
-    function Behaviour:Update() note(self, "Update") end
-
-    local Mover = Class("QX.Test.Mover", "engine.MonoBehaviour", { fields = { { "tag", "string", default = "m" } } })
-    function Mover:Awake() note(self, "Awake:" .. self.gameObject.name) end
-    function Mover:OnEnable() note(self, "OnEnable") end
-    function Mover:Start() note(self, "Start") end
-    function Mover:Update() note(self, "Update") end
-    function Mover:OnDisable() note(self, "OnDisable") end
-    function Mover:OnDestroy() note(self, "OnDestroy") end
-    function Mover:OnApplicationPause(paused) note(self, "Pause:" .. tostring(paused)) end
-    function Mover:ToString() return "Mover " .. self.tag end
+    function Behaviour:Awake() Note(self, "Awake") end
+    function Behaviour:OnEnable() Note(self, "OnEnable") end
+    function Behaviour:Start() Note(self, "Start") end
+    function Behaviour:Update() Note(self, "Update") end
 
     local Sleepy = Class("QX.Test.Sleepy", "engine.MonoBehaviour", { fields = { { "tag", "string", default = "s" } } })
-    function Sleepy:OnEnable() note(self, "OnEnable") end
-    function Sleepy:Update() note(self, "Update") end
-
-    local Log = Class("QX.Test.Log")
-    function Log.Calls() local text = table.concat(calls, " ") calls = {} return text end
+    function Sleepy:OnEnable() Note(self, "OnEnable") end
+    function Sleepy:Update() Note(self, "Update") end
 )";
 
 class BehaviourAdapterTest : public script::test::ScriptTest
@@ -51,10 +37,11 @@ protected:
         ScriptTest::SetUp();
         script::BindEngineTypes(*domain);
         domain->RegisterCrossBindingAdaptor(std::make_shared<BehaviourAdapter>());
+        ASSERT_TRUE(Load(script::test::kHostedMoverName, script::test::kHostedMoverSource));
         ASSERT_TRUE(Load("QX.Test.Classes", kClasses));
     }
 
-    std::string Calls() { return domain->InvokeStatic("QX.Test.Log", "Calls")->AsString(); }
+    std::string Calls() { return domain->InvokeStatic("QX.Test.Calls", "Take")->AsString(); }
 
     BehaviourAdapter::Adaptor* Host(engine::GameObject& go, const char* typeName, bool enabled = true)
     {
@@ -77,15 +64,7 @@ TEST_F(BehaviourAdapterTest, ComponentClass_GetsTheEngineCallbacks_AfterItsWakeU
     EXPECT_TRUE(adaptor->awaked());
     EXPECT_EQ(domain->HostOf(adaptor->ILInstance()), adaptor) << "the adaptor is the instance's counterpart";
     EXPECT_EQ(Calls(), "m.Awake:Mover m.OnEnable");
-
-    engine::Loop::Step(0.02);
-    engine::Loop::Step(0.02);
-    EXPECT_EQ(Calls(), "m.Start m.Update m.Update");
-
-    engine::Application::SetPaused(true);
-    go->SetActive(false);
-    go->SetActive(true);
-    EXPECT_EQ(Calls(), "m.Pause:true m.OnDisable m.OnEnable");
+    script::test::ExpectFramesPauseAndToggleForwarded(*go, [this] { return Calls(); });
     EXPECT_EQ(adaptor->ToString(), "Mover m");
 
     engine::Object::Destroy(go);

@@ -206,6 +206,11 @@ TEST_F(ILRuntimeManagerTest, LoadedScript_ReachesTheBoundNativeMembers)
             QX.Vantel.EventManager.Int32.Send("GoldAmountChange", 250)
             engine.Debug.Log("gold " .. gold)
             engine.Debug.Log("config " .. tostring(BingoGame.BingoConfig.Instance ~= nil))
+            local key = QX.Vantel.Config.CryptoConfig.Instance.Key
+            engine.Debug.Log("key " .. tostring(key == "0123456789abcdef0123456789abcdef"))
+            local reward = QX.Vantel.EventManager.ItemType_Int32
+            reward.Register("Reward", function(item, amount) engine.Debug.Log("reward " .. item .. " " .. amount) end)
+            reward.Send("Reward", 2, 150)
             engine.Debug.Log("state " .. tostring(QX.Vantel.UI.StateManager.Instance ~= nil))
             engine.Debug.Log("panel " .. BingoGame.GuidePanelObj.Instance.gameObject.name)
             engine.Debug.Log("v " .. (engine.Vector3.one * 2).x)
@@ -215,6 +220,8 @@ TEST_F(ILRuntimeManagerTest, LoadedScript_ReachesTheBoundNativeMembers)
     ILRuntimeManager::ExecuteHotClassMainMethod();
     EXPECT_TRUE(Ran("gold 250"));
     EXPECT_TRUE(Ran("config true"));
+    EXPECT_TRUE(Ran("key true"));
+    EXPECT_TRUE(Ran("reward 2 150"));
     EXPECT_TRUE(Ran("state true"));
     EXPECT_TRUE(Ran("panel BingoGame.GuidePanelObj (Singleton)"));
     EXPECT_TRUE(Ran("v 2.0"));
