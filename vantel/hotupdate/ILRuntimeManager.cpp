@@ -170,10 +170,8 @@ void ILRuntimeManager::InitializeILRuntime(script::ScriptDomain& domain)
 
 void ILRuntimeManager::OnHotFixLoaded()
 {
-    const base::Event<> handlers = OnILRInited();
-    if (!handlers.Empty()) {
-        handlers.Invoke();
-    }
+    // The raise runs over the subscribers present when it began; one that subscribes meanwhile waits.
+    OnILRInited().Invoke();
 }
 
 script::ScriptObject ILRuntimeManager::PType_CreateInstance(const std::string& typeName)

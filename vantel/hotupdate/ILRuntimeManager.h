@@ -59,7 +59,7 @@ public:
     // delegates, delegate convertors, value binders, the protobuf hooks, the generated bindings. A step
     // that throws ends the sequence with its error.
     static void InitializeILRuntime(script::ScriptDomain& domain);
-    // Raises OnILRInited when it has subscribers.
+    // Announces OnILRInited.
     void OnHotFixLoaded();
 
     // A new instance of the script type of that full name in appdomain, its constructor run; empty when
