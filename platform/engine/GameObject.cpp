@@ -14,11 +14,6 @@ namespace engine {
 
 namespace {
 
-// A transform made only by GameObject: Transform's constructor is protected.
-class RootTransform final : public Transform
-{
-};
-
 // The tree under root (itself included), children before their parent.
 void CollectPostOrder(GameObject& root, std::vector<GameObject*>& out)
 {
@@ -38,7 +33,7 @@ GameObject* GameObject::CreateDetached(std::string name, Transform* transform)
     auto* go = new GameObject(std::move(name));
     ObjectTable::Instance().Adopt(*go);
     if (transform == nullptr) {
-        transform = new RootTransform();
+        transform = new Transform(); // its constructor is protected; GameObject is a friend
         transform->PrepareCreated<Transform>();
     }
     ObjectTable::Instance().Adopt(*transform);
@@ -86,7 +81,7 @@ Transform* GameObject::ReplaceTransform(Transform* created)
         return nullptr;
     }
     Transform* old = m_transform;
-    if (typeid(*old) != typeid(RootTransform)) {
+    if (typeid(*old) != typeid(Transform)) {
         Debug::LogError("AddComponent: '" + name() + "' already has a Transform of another kind.");
         return nullptr;
     }
@@ -206,16 +201,18 @@ Component* GameObject::AddComponent(std::string_view typeName)
     const TypeRegistry& registry = TypeRegistry::Main();
     const TypeInfo* type = registry.FindByName(typeName);
     const TypeInfo* componentType = registry.Find(typeid(Component));
-    if (type == nullptr || componentType == nullptr || !type->IsA(*componentType) || !type->CanCreate()) {
-        Debug::LogError("AddComponent: no component type named '" + std::string(typeName) + "' can be created.");
-        return nullptr;
-    }
+    const bool isComponent = type != nullptr && componentType != nullptr && type->IsA(*componentType);
+    // An object has one transform: asking for a kind it already is gives that one.
     const TypeInfo* transformType = registry.Find(typeid(Transform));
-    if (transformType != nullptr && type->IsA(*transformType)) {
+    if (isComponent && transformType != nullptr && type->IsA(*transformType)) {
         const TypeInfo* current = registry.Find(typeid(*m_transform));
         if (current != nullptr && current->IsA(*type)) {
             return m_transform;
         }
+    }
+    if (!isComponent || !type->CanCreate()) {
+        Debug::LogError("AddComponent: no component type named '" + std::string(typeName) + "' can be created.");
+        return nullptr;
     }
     std::unique_ptr<Component> created = registry.Create<Component>(*type);
     if (!created) {

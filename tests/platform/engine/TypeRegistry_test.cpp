@@ -265,6 +265,9 @@ TEST_F(MessageTest, AddComponentByName_UsesTheRegistry)
     EXPECT_NE(dynamic_cast<ListenerDerived*>(byFull), nullptr);
     EXPECT_EQ(go->GetComponent("Tests.Messages.Listener"), byShort);
     EXPECT_EQ(go->GetComponent("ListenerDerived"), byFull);
+    // The plain transform every object starts with is found by name, and asking for one gives it.
+    EXPECT_EQ(go->GetComponent("engine.Transform"), go->transform());
+    EXPECT_EQ(go->AddComponent("engine.Transform"), go->transform());
 
     EXPECT_EQ(go->AddComponent("NoSuchType"), nullptr);
     EXPECT_EQ(go->AddComponent("engine.MonoBehaviour"), nullptr) << "no factory";
