@@ -42,6 +42,8 @@ protected:
     {
         domain.reset();
         EXPECT_EQ(engine::Loop::Reset(), 0u) << "objects leaked outside every scene";
+        // The old capture goes first, so it puts the console back before the new one silences it again.
+        m_logs.reset();
         m_logs = std::make_unique<engine::test::LogCapture>();
         domain = std::make_unique<ScriptDomain>();
     }
