@@ -2,12 +2,14 @@
 
 #include "platform/engine/FieldValue.h"
 
+#include <string>
 #include <vector>
 
 namespace content {
 
 // A serialized field's value as a document states it: a plain value, or a reference still named by its
-// place in the document (an object or component target, or a content key), resolved per instance.
+// place in the document (an object or component target, or a content key), resolved per instance. Arrays
+// and records hold their parts in items; a record's member names are in names, in the same order.
 struct DocumentValue
 {
     enum class Kind
@@ -15,7 +17,8 @@ struct DocumentValue
         Plain,
         ObjectRef,
         ContentRef,
-        Array
+        Array,
+        Record
     };
 
     Kind kind = Kind::Plain;
@@ -23,6 +26,7 @@ struct DocumentValue
     // ObjectRef: the target's slot in the document; ContentRef: the index of its content key.
     int target = -1;
     std::vector<DocumentValue> items;
+    std::vector<std::string> names;
 };
 
 } // namespace content

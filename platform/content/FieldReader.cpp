@@ -3,12 +3,15 @@
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentPath.h"
 #include "platform/engine/EnumInfo.h"
+#include "platform/engine/RecordInfo.h"
 #include "platform/engine/TypeRegistry.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 namespace content {
 
@@ -44,6 +47,8 @@ const char* KindName(FieldKind kind)
         return "null, {\"$ref\": id} or {\"$content\": key}";
     case FieldKind::Array:
         return "an array";
+    case FieldKind::Record:
+        return "an object of the record's members";
     }
     return "a value";
 }
@@ -51,7 +56,11 @@ const char* KindName(FieldKind kind)
 class Reader
 {
 public:
-    Reader(const engine::FieldInfo& field, const FieldReader::Context& context) : m_field(field), m_context(context) {}
+    // at names the field in messages ("field 'm_Items', item 2, member 'key'").
+    Reader(const engine::FieldInfo& field, const FieldReader::Context& context, std::string at)
+        : m_field(field), m_context(context), m_at(std::move(at))
+    {
+    }
 
     DocumentValue Read(const Json& value, FieldKind kind) const
     {
@@ -112,9 +121,16 @@ public:
             result.kind = DocumentValue::Kind::Array;
             result.items.reserve(value.size());
             for (const Json& item : value) {
-                result.items.push_back(Read(item, m_field.elementKind));
+                if (m_field.elementKind == FieldKind::Record) {
+                    const Reader inner(m_field, m_context, m_at + ", item " + std::to_string(result.items.size()));
+                    result.items.push_back(inner.Read(item, FieldKind::Record));
+                } else {
+                    result.items.push_back(Read(item, m_field.elementKind));
+                }
             }
             break;
+        case FieldKind::Record:
+            return ReadRecord(value);
         }
         return result;
     }
@@ -122,7 +138,7 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& problem) const
     {
-        throw ContentException(m_context.key, m_context.where + ", field '" + m_field.name + "': " + problem);
+        throw ContentException(m_context.key, m_context.where + ", " + m_at + ": " + problem);
     }
 
     void Expect(bool fits, FieldKind kind) const
@@ -205,15 +221,39 @@ private:
         return result;
     }
 
+    // Members the object leaves out are not named, so setting the record keeps their values; an unknown
+    // member is an error, as for the fields of objects.
+    DocumentValue ReadRecord(const Json& value) const
+    {
+        Expect(value.is_object(), FieldKind::Record);
+        if (m_field.record == nullptr) {
+            Fail("its record type is not described.");
+        }
+        const engine::RecordInfo& record = m_field.record();
+        DocumentValue result;
+        result.kind = DocumentValue::Kind::Record;
+        for (const auto& [name, item] : value.items()) {
+            const engine::FieldInfo* member = record.FindField(name);
+            if (member == nullptr) {
+                Fail("unknown member '" + name + "'.");
+            }
+            const Reader inner(*member, m_context, m_at + ", member '" + name + "'");
+            result.items.push_back(inner.Read(item, member->kind));
+            result.names.push_back(name);
+        }
+        return result;
+    }
+
     const engine::FieldInfo& m_field;
     const FieldReader::Context& m_context;
+    std::string m_at;
 };
 
 } // namespace
 
 DocumentValue FieldReader::Read(const Json& value, const engine::FieldInfo& field, const Context& context)
 {
-    return Reader(field, context).Read(value, field.kind);
+    return Reader(field, context, "field '" + field.name + "'").Read(value, field.kind);
 }
 
 } // namespace content

@@ -1,8 +1,8 @@
 #pragma once
 // Turns the JSON form of a serialized field into a DocumentValue, checked against the field's kind:
 // booleans, whole numbers, numbers, texts, enum names, vectors/quaternions/colours as number arrays,
-// references ({"$ref": id} inside the document, {"$content": key} to content, null for none) and arrays of
-// any of these. See docs/content-documents.md.
+// references ({"$ref": id} inside the document, {"$content": key} to content, null for none), records as
+// objects of their members and arrays of any of these. See docs/content-documents.md.
 
 #include "platform/content/DocumentValue.h"
 

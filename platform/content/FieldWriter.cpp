@@ -39,8 +39,73 @@ FieldValue Resolve(const DocumentValue& value, const FieldWriter::Targets& targe
         }
         return {std::move(items)};
     }
+    case DocumentValue::Kind::Record: {
+        engine::FieldRecord record;
+        record.members.reserve(value.items.size());
+        for (std::size_t i = 0; i < value.items.size(); ++i) {
+            record.members.push_back({value.names[i], Resolve(value.items[i], targets)});
+        }
+        return {std::move(record)};
+    }
     }
     return {};
+}
+
+// The place of one reference within a document value: the index of each part on the way down.
+using Path = std::vector<std::size_t>;
+
+void CollectReferences(const DocumentValue& value, Path& at, std::vector<Path>& found)
+{
+    if (value.kind == DocumentValue::Kind::ObjectRef || value.kind == DocumentValue::Kind::ContentRef) {
+        found.push_back(at);
+        return;
+    }
+    for (std::size_t i = 0; i < value.items.size(); ++i) {
+        at.push_back(i);
+        CollectReferences(value.items[i], at, found);
+        at.pop_back();
+    }
+}
+
+const DocumentValue& DocumentAt(const DocumentValue& value, const Path& path)
+{
+    const DocumentValue* at = &value;
+    for (std::size_t index : path) {
+        at = &at->items[index];
+    }
+    return *at;
+}
+
+// The part of a field value at path, walking the document value beside it: arrays by index, records by
+// member name (a read-back record lists its members in its own order). Null when the value lacks it.
+template <class V> V* ValueAt(V& value, const DocumentValue& document, const Path& path)
+{
+    V* at = &value;
+    const DocumentValue* doc = &document;
+    for (std::size_t index : path) {
+        if (doc->kind == DocumentValue::Kind::Record) {
+            auto* record = std::get_if<engine::FieldRecord>(&at->value);
+            if (record == nullptr) {
+                return nullptr;
+            }
+            V* member = nullptr;
+            for (auto& item : record->members) {
+                if (item.name == doc->names[index]) {
+                    member = &item.value;
+                    break;
+                }
+            }
+            at = member;
+        } else {
+            auto* items = std::get_if<FieldValue::Array>(&at->value);
+            at = items != nullptr && index < items->size() ? &(*items)[index] : nullptr;
+        }
+        if (at == nullptr) {
+            return nullptr;
+        }
+        doc = &doc->items[index];
+    }
+    return at;
 }
 
 bool IsSetReference(const FieldValue& value)
@@ -74,10 +139,10 @@ void FieldWriter::Apply(void* self, const engine::FieldInfo& field, const Docume
 {
     FieldValue resolved = Resolve(value, targets);
     field.set(self, resolved);
-    const bool hasReferences =
-        value.kind == DocumentValue::Kind::ObjectRef || value.kind == DocumentValue::Kind::ContentRef ||
-        (value.kind == DocumentValue::Kind::Array && field.elementKind == engine::FieldKind::ObjectRef);
-    if (!hasReferences) {
+    std::vector<Path> references;
+    Path at;
+    CollectReferences(value, at, references);
+    if (references.empty()) {
         return;
     }
     const auto misfit = [&](Object* target) {
@@ -85,41 +150,25 @@ void FieldWriter::Apply(void* self, const engine::FieldInfo& field, const Docume
                                         (target != nullptr ? target->name() : std::string("?")) +
                                         "' does not fit the field's type.");
     };
+    const auto kept = [&](const Path& path) {
+        const FieldValue back = field.get(self);
+        const FieldValue* item = ValueAt(back, value, path);
+        return item != nullptr && Kept(*item);
+    };
 
-    if (value.kind != DocumentValue::Kind::Array) {
-        if (!IsSetReference(resolved) || Kept(field.get(self))) {
-            return;
-        }
-        Object* target = TargetOf(value, targets);
-        for (Object* alternative : Alternatives(value.kind == DocumentValue::Kind::ObjectRef ? target : nullptr)) {
-            field.set(self, FieldValue{Ref<Object>(alternative)});
-            if (Kept(field.get(self))) {
-                return;
-            }
-        }
-        misfit(target);
-        return;
-    }
-
-    auto& items = std::get<FieldValue::Array>(resolved.value);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!IsSetReference(items[i])) {
+    // Each reference the field did not keep is tried as each of its target's alternatives in turn.
+    for (const Path& path : references) {
+        FieldValue* slot = ValueAt(resolved, value, path);
+        if (slot == nullptr || !IsSetReference(*slot) || kept(path)) {
             continue;
         }
-        FieldValue back = field.get(self);
-        const auto& backItems = std::get<FieldValue::Array>(back.value);
-        if (i < backItems.size() && Kept(backItems[i])) {
-            continue;
-        }
-        const DocumentValue& item = value.items[i];
+        const DocumentValue& item = DocumentAt(value, path);
         Object* target = TargetOf(item, targets);
         bool fitted = false;
         for (Object* alternative : Alternatives(item.kind == DocumentValue::Kind::ObjectRef ? target : nullptr)) {
-            items[i] = FieldValue{Ref<Object>(alternative)};
+            *slot = FieldValue{Ref<Object>(alternative)};
             field.set(self, resolved);
-            FieldValue again = field.get(self);
-            const auto& againItems = std::get<FieldValue::Array>(again.value);
-            if (i < againItems.size() && Kept(againItems[i])) {
+            if (kept(path)) {
                 fitted = true;
                 break;
             }

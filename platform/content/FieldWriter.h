@@ -14,7 +14,8 @@ namespace content {
 
 // Sets a serialized field from a DocumentValue, resolving references against one instance's targets.
 // A reference to an object fills a field of a component type with the first of the object's components
-// that the field takes (its Transform first); a reference that nothing fits is an error.
+// that the field takes (its Transform first), wherever the reference stands (in an array or a record); a
+// reference that nothing fits is an error.
 class FieldWriter
 {
 public:

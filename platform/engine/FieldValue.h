@@ -1,6 +1,7 @@
 #pragma once
 // The value of one serialized field, whatever its C++ type: integers travel as int64, floating numbers as
-// double, enums as their numeric value, object references as Ref<Object>, arrays as a list of values.
+// double, enums as their numeric value, object references as Ref<Object>, arrays as a list of values and
+// records (plain structs with fields of their own, see RecordInfo.h) as their members by name.
 // FieldCodec<M> converts between a member of type M and a FieldValue.
 
 #include "platform/engine/Ref.h"
@@ -31,15 +32,30 @@ enum class FieldKind
     Quaternion,
     Color,
     ObjectRef,
-    Array
+    Array,
+    Record
+};
+
+struct FieldMember;
+
+// A record's members by name. Members it leaves out keep the record's current values when it is set.
+struct FieldRecord
+{
+    std::vector<FieldMember> members;
 };
 
 struct FieldValue
 {
     using Array = std::vector<FieldValue>;
     using Storage = std::variant<std::monostate, bool, int64_t, double, std::string, Vector2, Vector3, Vector4,
-                                 Quaternion, Color, Ref<Object>, Array>;
+                                 Quaternion, Color, Ref<Object>, Array, FieldRecord>;
     Storage value;
+};
+
+struct FieldMember
+{
+    std::string name;
+    FieldValue value;
 };
 
 template <class M> struct FieldCodec;
@@ -131,6 +147,11 @@ requires detail::IsVector<M>::value struct FieldCodec<M>
     static constexpr FieldKind kind = FieldKind::Array;
     static constexpr FieldKind elementKind = Element::kind;
     using EnumType = typename Element::EnumType;
+    // For lists of records, the description of the items.
+    static const auto& RecordOf() requires requires { Element::RecordOf(); }
+    {
+        return Element::RecordOf();
+    }
     static FieldValue Get(const M& member)
     {
         FieldValue::Array items;

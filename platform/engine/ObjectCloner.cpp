@@ -158,6 +158,14 @@ FieldValue ObjectCloner::Relink(const FieldValue& value, const Map& map)
         }
         return {std::move(relinked)};
     }
+    if (const auto* record = std::get_if<FieldRecord>(&value.value)) {
+        FieldRecord relinked;
+        relinked.members.reserve(record->members.size());
+        for (const FieldMember& member : record->members) {
+            relinked.members.push_back({member.name, Relink(member.value, map)});
+        }
+        return {std::move(relinked)};
+    }
     return value;
 }
 

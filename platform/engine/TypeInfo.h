@@ -15,6 +15,7 @@
 namespace engine {
 
 class Object;
+class RecordInfo;
 
 // Lookup by name walks groups in this order unless told otherwise.
 enum class TypeGroup
@@ -38,6 +39,9 @@ struct FieldInfo
     FieldKind elementKind = FieldKind::Int;
     // For enums (and arrays of them), the enum's C++ type; void otherwise.
     std::type_index enumType = typeid(void);
+    // For records (and arrays of them), the description of the record's members; null otherwise. Looked
+    // up on use, so that a record may hold a list of its own type.
+    const RecordInfo& (*record)() = nullptr;
     // Read and write the field of an instance given as a pointer to the declaring type.
     std::function<FieldValue(const void*)> get;
     std::function<void(void*, const FieldValue&)> set;

@@ -7,6 +7,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/EnumInfo.h"
+#include "platform/engine/RecordInfo.h"
 #include "platform/engine/TypeInfo.h"
 
 #include <any>
@@ -53,23 +54,12 @@ public:
         m_info.m_delete = [](void* p) { delete static_cast<T*>(p); };
         return *this;
     }
-    // A serialized field: a data member of T (or of a base of T).
+    // A serialized field: a data member of T (or of a base of T). Records (RecordInfo.h) and lists of them
+    // are fields too.
     template <class C, class M>
     requires std::is_base_of_v<C, T> TypeBuilder& Field(std::string name, M C::*member)
     {
-        using Codec = FieldCodec<M>;
-        FieldInfo field;
-        field.name = std::move(name);
-        field.kind = Codec::kind;
-        field.elementKind = Codec::elementKind;
-        if constexpr (!std::is_void_v<typename Codec::EnumType>) {
-            field.enumType = typeid(typename Codec::EnumType);
-        }
-        field.get = [member](const void* self) { return Codec::Get(static_cast<const T*>(self)->*member); };
-        field.set = [member](void* self, const FieldValue& value) {
-            Codec::Set(static_cast<T*>(self)->*member, value);
-        };
-        m_info.m_fields.push_back(std::move(field));
+        m_info.m_fields.push_back(detail::MakeField<T>(std::move(name), member));
         return *this;
     }
     // A handler for messages of that name (SendMessage and friends). A handler taking one argument gets the

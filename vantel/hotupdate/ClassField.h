@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RecordInfo.h"
 #include "platform/engine/Ref.h"
 
 #include <cstdint>
@@ -36,6 +37,18 @@ struct ClassField
 
     // Whether the value is shown as text: for Number and String.
     bool ShouldShowString() const noexcept { return fieldType == FieldType::Number || fieldType == FieldType::String; }
+
+    // Its serialized members, named as the members are; fieldType by the names of
+    // QX.Vantel.ILRSolution.ClassField.FieldType.
+    static void DescribeFields(engine::RecordBuilder<ClassField>& record)
+    {
+        record.Field("fieldType", &ClassField::fieldType)
+            .Field("fieldName", &ClassField::fieldName)
+            .Field("value", &ClassField::value)
+            .Field("boolValue", &ClassField::boolValue)
+            .Field("targetObject", &ClassField::targetObject)
+            .Field("assetReference", &ClassField::assetReference);
+    }
 };
 
 } // namespace QX::Vantel::ILRSolution

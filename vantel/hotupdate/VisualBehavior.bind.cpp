@@ -32,7 +32,17 @@ void VisualBehavior::RegisterType(engine::TypeRegistry& registry)
         .Field("AutoBindData", &VisualBehavior::AutoBindData)
         .Field("ActiveAfter", &VisualBehavior::ActiveAfter)
         .Field("RequireBindFields", &VisualBehavior::RequireBindFields)
-        .Field("UseConstructor", &VisualBehavior::UseConstructor);
+        .Field("UseConstructor", &VisualBehavior::UseConstructor)
+        .Field("ClassFields", &VisualBehavior::ClassFields);
+    using FieldType = ClassField::FieldType;
+    registry.Enum<FieldType>("QX.Vantel.ILRSolution.ClassField.FieldType", engine::TypeGroup::Framework,
+                             {{"Number", FieldType::Number},
+                              {"String", FieldType::String},
+                              {"Bool", FieldType::Bool},
+                              {"SceneObject", FieldType::SceneObject},
+                              {"SceneComponent", FieldType::SceneComponent},
+                              {"HotUpdateResource", FieldType::HotUpdateResource},
+                              {"NotSupported", FieldType::NotSupported}});
 }
 
 void VisualBehavior::Bind(script::ScriptDomain& domain)

@@ -5,10 +5,15 @@
 // current in place. A pair whose key is null or repeats an earlier key stays in `list` without being live
 // (the first occurrence wins) and sets keyCollision().
 //
+// As a serialized field (of a configuration asset, say) the dictionary is the record {"list": [{"Key": k,
+// "Value": v}, ...]}; setting it from a document or a copy runs OnAfterDeserialize, so the lookup is live
+// as soon as the field is read. Key and value must be field kinds themselves.
+//
 // Invariant: m_dict and m_indexByKey hold the same keys, and list[m_indexByKey[k]] is (k, m_dict[k]).
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/engine/RecordInfo.h"
 #include "vantel/utils/NullValue.h"
 
 #include <cstddef>
@@ -26,6 +31,11 @@ public:
         TValue Value{};
 
         bool operator==(const KeyValuePair&) const = default;
+
+        static void DescribeFields(engine::RecordBuilder<KeyValuePair>& record)
+        {
+            record.Field("Key", &KeyValuePair::Key).Field("Value", &KeyValuePair::Value);
+        }
     };
     using Pair = std::pair<TKey, TValue>;
 
@@ -147,6 +157,12 @@ public:
 
     // Whether the last OnAfterDeserialize met a null or repeated key.
     bool keyCollision() const noexcept { return m_keyCollision; }
+
+    // The serialized form: `list`, then OnAfterDeserialize.
+    static void DescribeFields(engine::RecordBuilder<GenericDictionary>& record)
+    {
+        record.Field("list", &GenericDictionary::list).AfterSet(&GenericDictionary::OnAfterDeserialize);
+    }
 
 private:
     static void CheckKey(const TKey& key)

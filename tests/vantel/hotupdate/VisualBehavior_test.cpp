@@ -1,5 +1,8 @@
 #include "vantel/hotupdate/VisualBehavior.h"
 
+#include "platform/content/ContentException.h"
+#include "platform/content/DocumentBuilder.h"
+#include "platform/content/DocumentReader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
@@ -195,6 +198,47 @@ TEST_F(VisualBehaviorTest, InitBindDatas_FillsEachEntryByItsKind)
     EXPECT_EQ(Field(panel, "untouched"), ScriptValue("keep"));
     EXPECT_EQ(Field(panel, "label"), ScriptValue("Gold rush")) << "a property is set through its setter";
     EXPECT_TRUE(Field(panel, "nothing").IsNil());
+}
+
+TEST_F(VisualBehaviorTest, ClassFields_FromAPrefabDocument_FillTheBoundInstance)
+{
+    const content::Document document = content::DocumentReader::Read(R"({"format": 1, "kind": "prefab", "root": {
+        "name": "Panel", "components": [{"type": "QX.Vantel.ILRSolution.VisualBehavior", "enabled": false,
+          "fields": {"Class": "Panel", "AutoBindData": true, "ClassFields": [
+            {"fieldType": "Number", "fieldName": "gold", "value": "250"},
+            {"fieldType": "Bool", "fieldName": "shown", "boolValue": true},
+            {"fieldType": "SceneObject", "fieldName": "target", "value": "Elsewhere", "targetObject": {"$ref": "board"}},
+            {"fieldName": "scale", "value": "2"}]}}],
+        "children": [{"name": "Board", "id": "board"}]}})",
+                                                                      "Panel.prefab", content::DocumentKind::Prefab,
+                                                                      engine::TypeRegistry::Main());
+    engine::GameObject* go = content::DocumentBuilder::Instantiate(document, nullptr, {});
+    auto* visual = go->GetComponent<VisualBehavior>();
+    ASSERT_NE(visual, nullptr);
+    ASSERT_EQ(visual->ClassFields.size(), 4u);
+    EXPECT_EQ(visual->ClassFields[1].fieldType, FieldType::Bool);
+    EXPECT_EQ(visual->ClassFields[2].targetObject.get(), go->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(visual->ClassFields[3].fieldType, FieldType::Number) << "a missing member keeps its default";
+
+    ASSERT_TRUE(visual->Bind());
+    visual->InitBindDatas();
+    const ScriptObject panel = go->GetComponents<BehaviourAdapter::Adaptor>().back()->ILInstance();
+    EXPECT_EQ(Field(panel, "gold"), ScriptValue(250));
+    EXPECT_EQ(Field(panel, "shown"), ScriptValue(true));
+    EXPECT_EQ(Field(panel, "target").AsObject(), go->transform()->GetChild(0)->gameObject());
+    EXPECT_EQ(Field(panel, "scale"), ScriptValue(2.0));
+
+    const std::string wrong = R"({"format": 1, "kind": "prefab", "root": {"name": "P", "components": [
+        {"type": "QX.Vantel.ILRSolution.VisualBehavior", "fields": {"ClassFields": [{"fieldType": "Colour"}]}}]}})";
+    try {
+        content::DocumentReader::Read(wrong, "P.prefab", content::DocumentKind::Prefab, engine::TypeRegistry::Main());
+        ADD_FAILURE() << "no failure";
+    } catch (const content::ContentException& e) {
+        EXPECT_NE(std::string(e.what()).find("field 'ClassFields', item 0, member 'fieldType': 'Colour' is not a "
+                                             "value of QX.Vantel.ILRSolution.ClassField.FieldType"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST_F(VisualBehaviorTest, InitBindDatas_BadNumberSetsNothing_ButAFailingSetterEndsTheFilling)
