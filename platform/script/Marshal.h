@@ -171,54 +171,42 @@ template <> struct Marshal<const char*>
     static const char* Name(const CallFrame&) noexcept { return "string"; }
 };
 
-template <> struct Marshal<engine::Vector2>
+namespace detail {
+// Vectors and rotations cross by copying their components; CallFrame reads and pushes each kind.
+template <class V, bool (CallFrame::*To)(int, V&) const noexcept, void (CallFrame::*PushValue)(V) const noexcept>
+struct ValueMarshal
 {
     static ArgStatus Check(const CallFrame& f, int i) noexcept
     {
-        engine::Vector2 value;
-        return f.ToVector2(i, value) ? ArgStatus::Ok : ArgStatus::WrongType;
+        V value;
+        return (f.*To)(i, value) ? ArgStatus::Ok : ArgStatus::WrongType;
     }
-    static engine::Vector2 Get(const CallFrame& f, int i) noexcept
+    static V Get(const CallFrame& f, int i) noexcept
     {
-        engine::Vector2 value;
-        f.ToVector2(i, value);
+        V value;
+        (f.*To)(i, value);
         return value;
     }
-    static void Push(const CallFrame& f, engine::Vector2 value) noexcept { f.PushVector2(value); }
+    static void Push(const CallFrame& f, V value) noexcept { (f.*PushValue)(value); }
+};
+} // namespace detail
+
+template <>
+struct Marshal<engine::Vector2> : detail::ValueMarshal<engine::Vector2, &CallFrame::ToVector2, &CallFrame::PushVector2>
+{
     static const char* Name(const CallFrame&) noexcept { return "engine.Vector2"; }
 };
 
-template <> struct Marshal<engine::Vector3>
+template <>
+struct Marshal<engine::Vector3> : detail::ValueMarshal<engine::Vector3, &CallFrame::ToVector3, &CallFrame::PushVector3>
 {
-    static ArgStatus Check(const CallFrame& f, int i) noexcept
-    {
-        engine::Vector3 value;
-        return f.ToVector3(i, value) ? ArgStatus::Ok : ArgStatus::WrongType;
-    }
-    static engine::Vector3 Get(const CallFrame& f, int i) noexcept
-    {
-        engine::Vector3 value;
-        f.ToVector3(i, value);
-        return value;
-    }
-    static void Push(const CallFrame& f, engine::Vector3 value) noexcept { f.PushVector3(value); }
     static const char* Name(const CallFrame&) noexcept { return "engine.Vector3"; }
 };
 
-template <> struct Marshal<engine::Quaternion>
+template <>
+struct Marshal<engine::Quaternion>
+    : detail::ValueMarshal<engine::Quaternion, &CallFrame::ToQuaternion, &CallFrame::PushQuaternion>
 {
-    static ArgStatus Check(const CallFrame& f, int i) noexcept
-    {
-        engine::Quaternion value;
-        return f.ToQuaternion(i, value) ? ArgStatus::Ok : ArgStatus::WrongType;
-    }
-    static engine::Quaternion Get(const CallFrame& f, int i) noexcept
-    {
-        engine::Quaternion value;
-        f.ToQuaternion(i, value);
-        return value;
-    }
-    static void Push(const CallFrame& f, engine::Quaternion value) noexcept { f.PushQuaternion(value); }
     static const char* Name(const CallFrame&) noexcept { return "engine.Quaternion"; }
 };
 
