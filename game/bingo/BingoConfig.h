@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vantel/core/GlobalConfig.h"
+#include "vantel/core/config/GlobalConfig.h"
 
 namespace engine {
 class TypeRegistry;

@@ -5,8 +5,8 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/tasks/WhenAll.h"
-#include "vantel/core/EngineConfig.h"
-#include "vantel/core/GlobalConfig.h"
+#include "vantel/core/config/EngineConfig.h"
+#include "vantel/core/config/GlobalConfig.h"
 #include "vantel/core/TypeNames.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "vantel/core/ApplicationStatusManager.h"
 
 #include "platform/engine/TypeRegistry.h"
-#include "vantel/core/CameraFade.h"
+#include "vantel/core/scenes/CameraFade.h"
 #include "vantel/core/MemoryManager.h"
 
 #include <utility>

@@ -5,7 +5,7 @@
 #include "game/bingo/MarkType.h"
 #include "game/bingo/TreasureBox.h"
 #include "platform/script/ScriptDomain.h"
-#include "vantel/core/EventManagerScriptTables.h"
+#include "vantel/core/events/EventManagerScriptTables.h"
 
 #include <cstdint>
 #include <string_view>

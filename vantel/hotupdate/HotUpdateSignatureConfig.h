@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/script/ImagePublicKey.h"
-#include "vantel/core/GlobalConfig.h"
+#include "vantel/core/config/GlobalConfig.h"
 
 #include <optional>
 #include <string>

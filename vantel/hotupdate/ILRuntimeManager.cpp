@@ -4,7 +4,7 @@
 #include "platform/content/TextAsset.h"
 #include "platform/script/ImageTrust.h"
 #include "platform/script/ScriptDomain.h"
-#include "vantel/core/CryptoConfig.h"
+#include "vantel/core/config/CryptoConfig.h"
 #include "vantel/core/Logger.h"
 #include "vantel/hotupdate/CLRBindings.h"
 #include "vantel/hotupdate/HotUpdateSignatureConfig.h"

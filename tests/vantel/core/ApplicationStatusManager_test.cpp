@@ -2,7 +2,7 @@
 
 #include "SceneLoadFixture.h"
 #include "platform/base/Exceptions.h"
-#include "vantel/core/CameraFade.h"
+#include "vantel/core/scenes/CameraFade.h"
 #include "vantel/core/IApplicationStatus.h"
 
 #include <any>

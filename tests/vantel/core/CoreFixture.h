@@ -19,9 +19,9 @@
 #include "platform/tasks/TaskCompletionSource.h"
 #include "platform/tasks/UnobservedHandler.h"
 #include "vantel/core/ApplicationManager.h"
-#include "vantel/core/CameraFade.h"
-#include "vantel/core/GlobalConfigLoader.h"
-#include "vantel/core/LoadingSceneManager.h"
+#include "vantel/core/scenes/CameraFade.h"
+#include "vantel/core/config/GlobalConfigLoader.h"
+#include "vantel/core/scenes/LoadingSceneManager.h"
 #include "vantel/core/ModuleBase.h"
 #include "vantel/core/RegisterTypes.h"
 

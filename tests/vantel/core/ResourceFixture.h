@@ -9,8 +9,8 @@
 #include "platform/engine/Object.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/tasks/Task.h"
-#include "vantel/core/AddressablesResourceProvider.h"
-#include "vantel/core/ResourceManager.h"
+#include "vantel/core/resources/AddressablesResourceProvider.h"
+#include "vantel/core/resources/ResourceManager.h"
 
 #include <chrono>
 #include <gtest/gtest.h>

@@ -9,8 +9,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/GUI.h"
-#include "vantel/core/CameraFade.h"
-#include "vantel/core/LoadingSceneManager.h"
+#include "vantel/core/scenes/CameraFade.h"
+#include "vantel/core/scenes/LoadingSceneManager.h"
 
 #include <chrono>
 #include <functional>

@@ -3,14 +3,14 @@
 // name. Tests that read table assets or enumeration values build on these.
 
 #include "platform/engine/TypeRegistry.h"
-#include "vantel/core/ConfigManager.h"
-#include "vantel/core/ConfigTable.h"
-#include "vantel/core/DataManager.h"
-#include "vantel/core/DataTable.h"
+#include "vantel/core/tables/ConfigManager.h"
+#include "vantel/core/tables/ConfigTable.h"
+#include "vantel/core/tables/DataManager.h"
+#include "vantel/core/tables/DataTable.h"
 #include "vantel/core/RegisterTypes.h"
-#include "vantel/core/RowData.h"
-#include "vantel/core/SingleField.h"
-#include "vantel/core/TableEnumTypes.h"
+#include "vantel/core/tables/RowData.h"
+#include "vantel/core/tables/SingleField.h"
+#include "vantel/core/tables/TableEnumTypes.h"
 
 #include <cstdint>
 #include <span>

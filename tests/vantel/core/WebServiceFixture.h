@@ -9,8 +9,8 @@
 #include "platform/engine/Time.h"
 #include "platform/web/TransferPump.h"
 #include "tests/support/LocalHttpServer.h"
-#include "vantel/core/APIServiceManager.h"
-#include "vantel/core/DateTools.h"
+#include "vantel/core/apiservice/APIServiceManager.h"
+#include "vantel/core/tools/DateTools.h"
 
 #include <chrono>
 #include <functional>

@@ -9,7 +9,7 @@
 #include "platform/script/BindEngineTypes.h"
 #include "platform/script/ScriptCallback.h"
 #include "tests/platform/script/ScriptFixture.h"
-#include "vantel/core/EventManager.h"
+#include "vantel/core/events/EventManager.h"
 #include "vantel/hotupdate/RegisterValueTypeBinderHelper.h"
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "platform/script/ScriptChunk.h"
 #include "platform/script/ScriptImage.h"
 #include "tests/vantel/core/CoreFixture.h"
-#include "vantel/core/EventManager.h"
+#include "vantel/core/events/EventManager.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
 #include "vantel/hotupdate/PType.h"
 #include "vantel/hotupdate/ProtoSchema.h"

@@ -5,7 +5,7 @@
 #include "platform/script/ImageCipher.h"
 #include "platform/script/ScriptDomain.h"
 #include "tests/vantel/hotupdate/HotUpdateFixture.h"
-#include "vantel/core/CryptoConfig.h"
+#include "vantel/core/config/CryptoConfig.h"
 #include "vantel/ui/StateManager.h"
 
 #include <gtest/gtest.h>

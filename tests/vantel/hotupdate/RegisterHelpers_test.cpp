@@ -4,7 +4,7 @@
 #include "platform/base/Delegate.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/ScriptFixture.h"
-#include "vantel/core/EventManager.h"
+#include "vantel/core/events/EventManager.h"
 #include "vantel/hotupdate/RegisterDelegateConvertorHelper.h"
 #include "vantel/hotupdate/RegisterFunctionDelegateHelper.h"
 #include "vantel/hotupdate/RegisterMethodDelegateHelper.h"

@@ -1,6 +1,0 @@
-#include "vantel/core/Action_NavMoveTo.h"
-
-tasks::Task<void> Action_NavMoveTo::InternalExecuteAsync()
-{
-    co_return;
-}
