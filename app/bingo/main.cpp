@@ -1,23 +1,15 @@
 // The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
 // quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
-#include "game/bingo/BingoConfig.h"
-#include "game/bingo/RewardConfig.h"
-#include "game/screens/GuidePanelObj.h"
-#include "game/screens/InGamePanelObj.h"
-#include "game/screens/PosDataObj.h"
+#include "app/bingo/Layers.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Loop.h"
-#include "platform/engine/RegisterTypes.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/TypeRegistry.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/Logger.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
-#include "vantel/hotupdate/RegisterTypes.h"
-#include "vantel/ui/StateManager.h"
 
 #include <charconv>
 #include <csignal>
@@ -45,18 +37,6 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
 extern "C" void RequestQuit(int)
 {
     engine::Application::Quit();
-}
-
-// Registers the types of the bridge and those of the game that its registrations and bindings name.
-void RegisterGameTypes(engine::TypeRegistry& registry)
-{
-    QX::Vantel::ILRSolution::RegisterTypes(registry);
-    BingoGame::BingoConfig::RegisterType(registry);
-    BingoGame::RewardConfig::RegisterType(registry);
-    BingoGame::PosDataObj::RegisterType(registry);
-    BingoGame::GuidePanelObj::RegisterType(registry);
-    BingoGame::InGamePanelObj::RegisterType(registry);
-    QX::Vantel::UI::StateManager::RegisterType(registry);
 }
 
 int Usage(FILE* out, int exitCode)
@@ -97,9 +77,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
 
-    engine::RegisterTypes(engine::TypeRegistry::Main());
-    QX::Vantel::RegisterTypes(engine::TypeRegistry::Main());
-    RegisterGameTypes(engine::TypeRegistry::Main());
+    app::Install();
     // The framework starts itself around the first scene: environment settings, then the host and modules.
     QX::Vantel::AddStartHooks();
     // There is no main scene yet whose level component would start the script: start it once the modules

@@ -6,7 +6,7 @@
 #include "platform/base/Delegate.h"
 #include "platform/base/Lifetime.h"
 #include "platform/tasks/Task.h"
-#include "vantel/ui/IWindow.h"
+#include "vantel/core/IWindow.h"
 
 #include <any>
 #include <cstdint>

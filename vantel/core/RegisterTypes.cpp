@@ -7,6 +7,8 @@
 #include "vantel/core/apiservice/APIServiceManager.h"
 #include "vantel/core/apiservice/AbstractAPIService.h"
 #include "vantel/core/ApplicationManager.h"
+#include "vantel/core/ObjectPool.h"
+#include "vantel/core/events/EventManager.h"
 #include "vantel/core/ApplicationStatusManager.h"
 #include "vantel/core/config/AudioConfig.h"
 #include "vantel/core/BehaviourExtend.h"
@@ -81,6 +83,14 @@ void RegisterTypes(engine::TypeRegistry& registry)
     ResourceManager::AddConfigType<Config::DataConfig>();
     ResourceManager::AddConfigType<Config::AudioConfig>();
     ResourceManager::AddConfigType<Config::PathConfig>();
+}
+
+void Bind(script::ScriptDomain& domain)
+{
+    ApplicationManager::Bind(domain);
+    EventManager::Bind(domain);
+    Config::CryptoConfig::Bind(domain);
+    ObjectPool::Bind(domain);
 }
 
 void AddStartHooks()

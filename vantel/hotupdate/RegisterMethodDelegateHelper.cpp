@@ -2,19 +2,14 @@
 // and unhandled-error details, dictionaries (no script form), the remote-content load handle, the reactive
 // library's empty value, the tweening library, and the pointer and UI event data and event-trigger entries
 // (plain native records that do not cross to scripts). A callback taking a native callback cannot be given a
-// script function either, since native callbacks do not cross to scripts.
+// script function either, since native callbacks do not cross to scripts. Callbacks over the game's own types
+// are registered by the game's layers in their Bind, which the bridge runs through CLRBindings.
 
 #include "vantel/hotupdate/RegisterMethodDelegateHelper.h"
 
-#include "game/bingo/BoxRewardType.h"
-#include "game/bingo/ItemType.h"
-#include "game/bingo/MarkType.h"
-#include "game/bingo/TreasureBox.h"
-#include "game/screens/PosDataObj.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/math/Vector2.h"
-#include "platform/engine/math/Vector3.h"
 #include "platform/script/ScriptDomain.h"
 #include "platform/ui/UIBehaviour.h"
 
@@ -62,20 +57,12 @@ void RegisterMethodDelegateHelper::Register(script::ScriptDomain& domain)
     domain.RegisterFunctionDelegate<bool, ScriptObject>();
     domain.RegisterFunctionDelegate<engine::Vector2>();
 
-    domain.RegisterMethodDelegate<BingoGame::MarkType>();
-
-    domain.RegisterFunctionDelegate<bool, BingoGame::PosDataObj*>();
-    domain.RegisterFunctionDelegate<int32_t, BingoGame::PosDataObj*>();
     domain.RegisterFunctionDelegate<bool, int32_t>();
     domain.RegisterDelegateConvertor<std::function<bool(int32_t)>>(
         [](base::Func<bool, int32_t> function) { return std::function<bool(int32_t)>(std::move(function)); });
 
-    domain.RegisterMethodDelegate<int32_t, int32_t, BingoGame::MarkType>();
     domain.RegisterMethodDelegate<engine::Vector2>();
-    domain.RegisterMethodDelegate<BingoGame::BoxRewardType, engine::Vector3>();
     domain.RegisterMethodDelegate<std::string, int32_t>();
-    domain.RegisterMethodDelegate<BingoGame::ItemType, int32_t>();
-    domain.RegisterMethodDelegate<BingoGame::TreasureBox*>();
 
     domain.RegisterFunctionDelegate<bool, int64_t>();
 

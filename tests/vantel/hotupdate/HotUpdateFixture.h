@@ -5,6 +5,7 @@
 // cleared after each test.
 
 #include "platform/script/ImagePublicKey.h"
+#include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptChunk.h"
 #include "platform/script/ScriptImage.h"
 #include "tests/vantel/core/CoreFixture.h"
@@ -71,6 +72,9 @@ private:
     EVP_PKEY* m_key = nullptr;
 };
 
+// The key of the encryption settings that PutCrypto writes by default.
+inline constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
+
 class HotUpdateTest : public Vantel::testing::CoreTest
 {
 protected:
@@ -82,6 +86,7 @@ protected:
 
     void TearDown() override
     {
+        manager.reset();
         ILRuntimeManager::OnILRInited().Clear();
         ILRuntimeManager::SetAppdomain(nullptr);
         ProtoBuf::PType::Clear();
@@ -111,6 +116,37 @@ protected:
     }
 
     static std::string Text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+    void PutCrypto(int flags, const std::string& key = kKey)
+    {
+        PutBuiltIn("CryptoConfig", R"({"mEncryptAssets": )" + std::to_string(flags) + R"(, "mKey": ")" + key + "\"}");
+    }
+    // Installs the image bytes as the content asset and runs the bridge's initialisation.
+    void Load(const std::vector<std::uint8_t>& image)
+    {
+        PutContent({{"HotUpdateProject.bytes", Text(image)}});
+        LoadFromContent();
+    }
+    void LoadFromContent()
+    {
+        manager = std::make_shared<ILRuntimeManager>();
+        tasks::Task<void> init = manager->InitAsync();
+        Drive(init);
+        ASSERT_EQ(init.Status(), tasks::TaskStatus::Succeeded);
+        EXPECT_TRUE(manager->IsInited());
+    }
+    // Whether the script logged message (the script's stack trace follows it).
+    bool Ran(const std::string& message)
+    {
+        for (const std::string& log : Messages(engine::LogType::Log)) {
+            if (log.rfind(message + "\n", 0) == 0 || log == message) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<ILRuntimeManager> manager;
 
 private:
     SigningKey m_key;

@@ -1,7 +1,5 @@
 #include "vantel/hotupdate/ILRuntimeManager.h"
 
-#include "game/bingo/BingoConfig.h"
-#include "game/screens/GuidePanelObj.h"
 #include "platform/script/ImageCipher.h"
 #include "platform/script/ScriptDomain.h"
 #include "tests/vantel/hotupdate/HotUpdateFixture.h"
@@ -16,8 +14,6 @@ namespace QX::Vantel::ILRSolution::testing {
 namespace {
 
 using script::ScriptValue;
-
-constexpr char kKey[] = "0123456789abcdef0123456789abcdef";
 
 const std::vector<script::ScriptChunk> kScript = {
     {"QX.Vantel.HotUpdate.AppMain", R"lua(
@@ -39,24 +35,6 @@ protected:
         ILRuntimeManager::OnILRInited().Subscribe([this] { ++announced; });
     }
 
-    void PutCrypto(int flags, const std::string& key = kKey)
-    {
-        PutBuiltIn("CryptoConfig", R"({"mEncryptAssets": )" + std::to_string(flags) + R"(, "mKey": ")" + key + "\"}");
-    }
-    // Installs the image bytes as the content asset and runs the bridge's initialisation.
-    void Load(const std::vector<std::uint8_t>& image)
-    {
-        PutContent({{"HotUpdateProject.bytes", Text(image)}});
-        LoadFromContent();
-    }
-    void LoadFromContent()
-    {
-        manager = std::make_shared<ILRuntimeManager>();
-        tasks::Task<void> init = manager->InitAsync();
-        Drive(init);
-        ASSERT_EQ(init.Status(), tasks::TaskStatus::Succeeded);
-        EXPECT_TRUE(manager->IsInited());
-    }
     // The next case of a table: a fresh engine, content system and built-in folder.
     void NextCase()
     {
@@ -67,18 +45,6 @@ protected:
         announced = 0;
     }
     bool Registered() { return ILRuntimeManager::appdomain().FindAdaptor("engine.MonoBehaviour") != nullptr; }
-    // Whether the script logged message (the script's stack trace follows it).
-    bool Ran(const std::string& message)
-    {
-        for (const std::string& log : Messages(engine::LogType::Log)) {
-            if (log.rfind(message + "\n", 0) == 0 || log == message) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    std::shared_ptr<ILRuntimeManager> manager;
     int announced = 0;
 };
 
@@ -191,13 +157,10 @@ TEST_F(ILRuntimeManagerTest, ExecuteMethod_FindsTheEntryMethodByNameAndArgumentC
     EXPECT_TRUE(Messages(engine::LogType::Error).empty()) << "a missing method gives nothing, quietly";
 }
 
-TEST_F(ILRuntimeManagerTest, LoadedScript_ReachesTheBoundNativeMembers)
+TEST_F(ILRuntimeManagerTest, LoadedScript_ReachesTheFrameworksBoundMembers)
 {
     Trust();
     PutCrypto(0);
-    PutBuiltIn("BingoConfig", "{}");
-    BingoGame::BingoConfig::RegisterType(engine::TypeRegistry::Main());
-    BingoGame::GuidePanelObj::RegisterType(engine::TypeRegistry::Main());
     Load(Image({{"QX.Vantel.HotUpdate.AppMain", R"lua(
         local AppMain = Class("QX.Vantel.HotUpdate.AppMain")
         function AppMain.RunGame()
@@ -205,29 +168,22 @@ TEST_F(ILRuntimeManagerTest, LoadedScript_ReachesTheBoundNativeMembers)
             QX.Vantel.EventManager.Int32.Register("GoldAmountChange", function(amount) gold = amount end)
             QX.Vantel.EventManager.Int32.Send("GoldAmountChange", 250)
             engine.Debug.Log("gold " .. gold)
-            engine.Debug.Log("config " .. tostring(BingoGame.BingoConfig.Instance ~= nil))
             local key = QX.Vantel.Config.CryptoConfig.Instance.Key
             engine.Debug.Log("key " .. tostring(key == "0123456789abcdef0123456789abcdef"))
-            local reward = QX.Vantel.EventManager.ItemType_Int32
-            reward.Register("Reward", function(item, amount) engine.Debug.Log("reward " .. item .. " " .. amount) end)
-            reward.Send("Reward", 2, 150)
             engine.Debug.Log("state " .. tostring(QX.Vantel.UI.StateManager.Instance ~= nil))
-            engine.Debug.Log("panel " .. BingoGame.GuidePanelObj.Instance.gameObject.name)
             engine.Debug.Log("v " .. (engine.Vector3.one * 2).x)
+            engine.Debug.Log("game " .. tostring(BingoGame == nil))
         end
         return AppMain
     )lua"}}));
     ILRuntimeManager::ExecuteHotClassMainMethod();
     EXPECT_TRUE(Ran("gold 250"));
-    EXPECT_TRUE(Ran("config true"));
     EXPECT_TRUE(Ran("key true"));
-    EXPECT_TRUE(Ran("reward 2 150"));
     EXPECT_TRUE(Ran("state true"));
-    EXPECT_TRUE(Ran("panel BingoGame.GuidePanelObj (Singleton)"));
     EXPECT_TRUE(Ran("v 2.0"));
+    EXPECT_TRUE(Ran("game true")) << "without the program's hook the bridge binds the framework only";
     EXPECT_TRUE(Messages(engine::LogType::Error).empty());
     UI::StateManager::ResetInstance();
-    Utils::MonoSingleton<BingoGame::GuidePanelObj>::Restart();
 }
 
 TEST_F(ILRuntimeManagerTest, PTypeHooks_MakeAndRecogniseScriptInstancesOfTheLoadedDomain)

@@ -1,7 +1,5 @@
-#include "game/bingo/ItemType.h"
-#include "game/bingo/MarkType.h"
-#include "game/bingo/TreasureBox.h"
 #include "platform/base/Delegate.h"
+#include "platform/engine/GameObject.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/ScriptFixture.h"
 #include "vantel/core/events/EventManager.h"
@@ -28,19 +26,12 @@ struct Sink
         static std::vector<std::string> seen;
         return seen;
     }
-    static void Reward(base::Action<BingoGame::ItemType, int32_t> handler)
+    static void Named(base::Action<std::string, int32_t> handler) { handler("gold", 150); }
+    static void Pick(base::Action<engine::GameObject*> handler)
     {
-        handler(static_cast<BingoGame::ItemType>(2), 150);
-    }
-    static void Mark(base::Action<int32_t, int32_t, BingoGame::MarkType> handler)
-    {
-        handler(1, 4, static_cast<BingoGame::MarkType>(3));
-    }
-    static void Box(base::Action<BingoGame::TreasureBox*> handler)
-    {
-        BingoGame::TreasureBox box;
-        box.SetName("gold box");
-        handler(&box);
+        engine::GameObject* go = engine::GameObject::Create("picked");
+        handler(go);
+        engine::Object::DestroyImmediate(go);
     }
     static int32_t CountIf(std::function<bool(int32_t)> predicate)
     {
@@ -70,25 +61,23 @@ protected:
         RegisterDelegateConvertorHelper::HelperRegister(*domain);
         RegisterValueTypeBinderHelper::HelperRegister(*domain);
         domain->Bind<Sink>("test.Sink")
-            .StaticMethod("Reward", &Sink::Reward)
-            .StaticMethod("Mark", &Sink::Mark)
-            .StaticMethod("Box", &Sink::Box)
+            .StaticMethod("Named", &Sink::Named)
+            .StaticMethod("Pick", &Sink::Pick)
             .StaticMethod("CountIf", &Sink::CountIf)
             .StaticMethod("Fire", &Sink::Fire);
         Sink::Seen().clear();
     }
 };
 
-TEST_F(RegisterHelpersTest, ScriptFunctions_PassForTheGamesCallbackShapes)
+TEST_F(RegisterHelpersTest, ScriptFunctions_PassForTheFrameworksCallbackShapes)
 {
     const struct
     {
         const char* code;
         ScriptValue expected;
     } cases[] = {
-        {"local got test.Sink.Reward(function(item, amount) got = item * 1000 + amount end) return got", 2150},
-        {"local got test.Sink.Mark(function(x, y, mark) got = x .. y .. mark end) return got", "143"},
-        {"local got test.Sink.Box(function(box) got = box.name end) return got", "gold box"},
+        {"local got test.Sink.Named(function(name, amount) got = name .. amount end) return got", "gold150"},
+        {"local got test.Sink.Pick(function(go) got = go.name end) return got", "picked"},
         {"return test.Sink.CountIf(function(i) return i % 3 == 0 end)", 4},
     };
     for (const auto& c : cases) {
@@ -133,7 +122,7 @@ TEST_F(RegisterHelpersTest, RegisteringAgain_ChangesNothing)
     RegisterMethodDelegateHelper::HelperRegister(*domain);
     RegisterFunctionDelegateHelper::HelperRegister(*domain);
     RegisterDelegateConvertorHelper::HelperRegister(*domain);
-    EXPECT_EQ(Eval("local got test.Sink.Reward(function(item, amount) got = amount end) return got"), ScriptValue(150));
+    EXPECT_EQ(Eval("local got test.Sink.Named(function(name, amount) got = amount end) return got"), ScriptValue(150));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "vantel/hotupdate/GameEventTables.h"
+#include "game/bingo/GameEventTables.h"
 
 #include "game/bingo/BoxRewardType.h"
 #include "game/bingo/ItemType.h"
@@ -19,17 +19,16 @@ template <> inline constexpr std::string_view kEventArgName<BingoGame::BoxReward
 
 } // namespace QX::Vantel
 
-namespace QX::Vantel::ILRSolution {
+namespace BingoGame {
 
 void GameEventTables::Bind(script::ScriptDomain& domain)
 {
-    using BingoGame::MarkType;
-    using Tables = EventManagerScriptTables;
-    Tables::Bind<BingoGame::TreasureBox*>(domain);
+    using Tables = QX::Vantel::EventManagerScriptTables;
+    Tables::Bind<TreasureBox*>(domain);
     Tables::Bind<MarkType>(domain);
-    Tables::Bind<BingoGame::ItemType, std::int32_t>(domain);
+    Tables::Bind<ItemType, std::int32_t>(domain);
     Tables::Bind<std::int32_t, std::int32_t, MarkType>(domain);
-    Tables::Bind<BingoGame::BoxRewardType, engine::Vector3>(domain);
+    Tables::Bind<BoxRewardType, engine::Vector3>(domain);
 }
 
-} // namespace QX::Vantel::ILRSolution
+} // namespace BingoGame

@@ -5,7 +5,8 @@
 
 namespace QX::Vantel::UI {
 
-// A window as the application statuses list it: only its name and priority are read through this face.
+// A window as the application statuses list it: only its name and priority are read through this face. It is
+// declared in the core, whose statuses hold windows; the presentation framework's windows implement it.
 class IWindow
 {
 public:

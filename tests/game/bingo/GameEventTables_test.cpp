@@ -1,4 +1,4 @@
-#include "vantel/hotupdate/GameEventTables.h"
+#include "game/bingo/GameEventTables.h"
 
 #include "game/bingo/BoxRewardType.h"
 #include "game/bingo/ItemType.h"
@@ -17,13 +17,11 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace QX::Vantel::ILRSolution {
+namespace BingoGame {
 namespace {
 
-using BingoGame::BoxRewardType;
-using BingoGame::ItemType;
-using BingoGame::MarkType;
-using BingoGame::TreasureBox;
+using QX::Vantel::EventManager;
+using QX::Vantel::ILRSolution::RegisterValueTypeBinderHelper;
 using script::ScriptValue;
 
 // What the native handlers write: integers and enumerations as numbers, a box by its name, a vector as x:y:z.
@@ -175,4 +173,4 @@ TEST_F(GameEventTablesTest, ArgumentsOfOtherTypes_AreRefusedBeforeAnyHandlerRuns
 }
 
 } // namespace
-} // namespace QX::Vantel::ILRSolution
+} // namespace BingoGame

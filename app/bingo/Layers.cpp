@@ -1,0 +1,46 @@
+#include "app/bingo/Layers.h"
+
+#include "game/bingo/RegisterTypes.h"
+#include "game/screens/RegisterTypes.h"
+#include "platform/anim/RegisterTypes.h"
+#include "platform/audio/RegisterTypes.h"
+#include "platform/engine/RegisterTypes.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/graphics/RegisterTypes.h"
+#include "platform/ui/RegisterTypes.h"
+#include "vantel/core/RegisterTypes.h"
+#include "vantel/hotupdate/CLRBindings.h"
+#include "vantel/hotupdate/RegisterTypes.h"
+#include "vantel/ui/RegisterTypes.h"
+#include "vantel/utils/RegisterTypes.h"
+
+namespace app {
+
+void RegisterTypes(engine::TypeRegistry& registry)
+{
+    engine::RegisterTypes(registry);
+    engine::RegisterGraphicsTypes(registry);
+    engine::RegisterAnimTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    ui::RegisterTypes(registry);
+    QX::Vantel::Utils::RegisterTypes(registry);
+    QX::Vantel::RegisterTypes(registry);
+    QX::Vantel::UI::RegisterTypes(registry);
+    QX::Vantel::ILRSolution::RegisterTypes(registry);
+    BingoGame::RegisterTypes(registry);
+    BingoGame::Screens::RegisterTypes(registry);
+}
+
+void Bind(script::ScriptDomain& domain)
+{
+    BingoGame::Bind(domain);
+    BingoGame::Screens::Bind(domain);
+}
+
+void Install()
+{
+    app::RegisterTypes(engine::TypeRegistry::Main());
+    QX::Vantel::ILRSolution::CLRBindings::SetGameBindings(&Bind);
+}
+
+} // namespace app

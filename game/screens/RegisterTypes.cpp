@@ -1,0 +1,31 @@
+#include "game/screens/RegisterTypes.h"
+
+#include "game/screens/GuidePanelObj.h"
+#include "game/screens/InGamePanelObj.h"
+#include "game/screens/PosDataObj.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
+
+#include <cstdint>
+
+namespace BingoGame::Screens {
+
+void RegisterTypes(engine::TypeRegistry& registry)
+{
+    if (registry.Find<PosDataObj>() != nullptr) {
+        return;
+    }
+    PosDataObj::RegisterType(registry);
+    GuidePanelObj::RegisterType(registry);
+    InGamePanelObj::RegisterType(registry);
+}
+
+void Bind(script::ScriptDomain& domain)
+{
+    domain.RegisterFunctionDelegate<bool, PosDataObj*>();
+    domain.RegisterFunctionDelegate<int32_t, PosDataObj*>();
+    GuidePanelObj::Bind(domain);
+    InGamePanelObj::Bind(domain);
+}
+
+} // namespace BingoGame::Screens
