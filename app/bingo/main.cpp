@@ -1,7 +1,6 @@
 // The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
 // quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
-#include "game/bingo/BingoConfig.h"
-#include "game/bingo/RewardConfig.h"
+#include "game/bingo/RegisterTypes.h"
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
 #include "game/screens/PosDataObj.h"
@@ -51,8 +50,7 @@ extern "C" void RequestQuit(int)
 void RegisterGameTypes(engine::TypeRegistry& registry)
 {
     QX::Vantel::ILRSolution::RegisterTypes(registry);
-    BingoGame::BingoConfig::RegisterType(registry);
-    BingoGame::RewardConfig::RegisterType(registry);
+    BingoGame::RegisterTypes(registry);
     BingoGame::PosDataObj::RegisterType(registry);
     BingoGame::GuidePanelObj::RegisterType(registry);
     BingoGame::InGamePanelObj::RegisterType(registry);

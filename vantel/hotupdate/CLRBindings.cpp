@@ -1,7 +1,6 @@
 #include "vantel/hotupdate/CLRBindings.h"
 
-#include "game/bingo/BingoConfig.h"
-#include "game/bingo/RewardConfig.h"
+#include "game/bingo/RegisterTypes.h"
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
 #include "platform/script/BindEngineTypes.h"
@@ -41,8 +40,7 @@ void CLRBindings::Initialize(script::ScriptDomain& domain)
     ProtoBuf::PType::Bind(domain);
     ProtoBuf::ProtoSchema::Bind(domain);
     ProtoBuf::Serializer::Bind(domain);
-    BingoGame::BingoConfig::Bind(domain);
-    BingoGame::RewardConfig::Bind(domain);
+    BingoGame::Bind(domain);
     UI::StateManager::Bind(domain);
     BingoGame::GuidePanelObj::Bind(domain);
     BingoGame::InGamePanelObj::Bind(domain);
