@@ -64,6 +64,18 @@ int32_t MigratedBalance(int32_t (*read)(), void (*write)(int32_t), const char* l
     return legacy;
 }
 
+// Writes balance + amount and, with addTotal, adds amount to the lifetime total under totalKey; gives the new
+// balance.
+int32_t Credit(int32_t balance, void (*write)(int32_t), int32_t amount, bool addTotal, const char* totalKey)
+{
+    const int32_t value = SaturatingAdd(balance, amount);
+    write(value);
+    if (addTotal) {
+        AddToKey(totalKey, amount);
+    }
+    return value;
+}
+
 } // namespace
 
 int32_t GamePrefs::GoldAmount()
@@ -73,12 +85,7 @@ int32_t GamePrefs::GoldAmount()
 
 int32_t GamePrefs::AddGoldAmount(int32_t amount, bool addTotal)
 {
-    const int32_t value = SaturatingAdd(GoldAmount(), amount);
-    Module_PlayerData::SetGold(value);
-    if (addTotal) {
-        AddTotalGoldAmount(amount);
-    }
-    return value;
+    return Credit(GoldAmount(), &Module_PlayerData::SetGold, amount, addTotal, totalGoldAmount);
 }
 
 int32_t GamePrefs::TotalGoldAmount()
@@ -98,12 +105,7 @@ int32_t GamePrefs::GreenAmount()
 
 int32_t GamePrefs::AddGreenAmount(int32_t amount, bool addTotal)
 {
-    const int32_t value = SaturatingAdd(GreenAmount(), amount);
-    Module_PlayerData::SetCash(value);
-    if (addTotal) {
-        AddTotalGreenAmount(amount);
-    }
-    return value;
+    return Credit(GreenAmount(), &Module_PlayerData::SetCash, amount, addTotal, totalGreenAmount);
 }
 
 int32_t GamePrefs::TotalGreenAmount()
