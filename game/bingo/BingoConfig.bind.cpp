@@ -7,7 +7,10 @@ namespace BingoGame {
 
 void BingoConfig::RegisterType(engine::TypeRegistry& registry)
 {
-    registry.Type<BingoConfig>("BingoGame.BingoConfig", engine::TypeGroup::Game).Base<engine::Object>().Factory();
+    registry.Type<BingoConfig>("BingoGame.BingoConfig", engine::TypeGroup::Game)
+        .Base<engine::Object>()
+        .Factory()
+        .Field("OnStartCardNumber", &BingoConfig::OnStartCardNumber);
 }
 
 void BingoConfig::Bind(script::ScriptDomain& domain)

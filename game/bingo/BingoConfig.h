@@ -2,6 +2,8 @@
 
 #include "vantel/core/config/GlobalConfig.h"
 
+#include <cstdint>
+
 namespace engine {
 class TypeRegistry;
 }
@@ -18,7 +20,12 @@ public:
     static constexpr QX::Vantel::Config::GlobalConfigAssetAttribute kGlobalConfigAsset{
         QX::Vantel::Config::AssetLoadMethod::Resources};
 
+    static constexpr int32_t kDefaultOnStartCardNumber = 20;
+
     BingoConfig() = default;
+
+    // Gate cards granted on the first run.
+    int32_t OnStartCardNumber = kDefaultOnStartCardNumber;
 
     static void RegisterType(engine::TypeRegistry& registry);
     // Binds Instance for the game-script layer.

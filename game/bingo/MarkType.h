@@ -4,9 +4,15 @@
 
 namespace BingoGame {
 
-// The kinds of marks a card cell carries.
+// What a mark reward on a card cell grants.
 enum class MarkType : int32_t
 {
+    Null = 0,
+    Gold = 1,
+    Green = 2,
+    Mark = 3,
+    Box = 4,
+    GoldCard = 5
 };
 
 } // namespace BingoGame

@@ -7,7 +7,10 @@ namespace BingoGame {
 
 void RewardConfig::RegisterType(engine::TypeRegistry& registry)
 {
-    registry.Type<RewardConfig>("BingoGame.RewardConfig", engine::TypeGroup::Game).Base<engine::Object>().Factory();
+    registry.Type<RewardConfig>("BingoGame.RewardConfig", engine::TypeGroup::Game)
+        .Base<engine::Object>()
+        .Factory()
+        .Field("GoldCardLimit", &RewardConfig::GoldCardLimit);
 }
 
 void RewardConfig::Bind(script::ScriptDomain& domain)
