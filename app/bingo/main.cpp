@@ -17,7 +17,7 @@
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
 #include "vantel/hotupdate/RegisterTypes.h"
-#include "vantel/ui/StateManager.h"
+#include "vantel/ui/RegisterTypes.h"
 
 #include <charconv>
 #include <csignal>
@@ -56,7 +56,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry)
     BingoGame::PosDataObj::RegisterType(registry);
     BingoGame::GuidePanelObj::RegisterType(registry);
     BingoGame::InGamePanelObj::RegisterType(registry);
-    QX::Vantel::UI::StateManager::RegisterType(registry);
+    QX::Vantel::UI::RegisterTypes(registry);
 }
 
 int Usage(FILE* out, int exitCode)

@@ -16,7 +16,7 @@
 #include "vantel/hotupdate/ProtoSchema.h"
 #include "vantel/hotupdate/Serializer.h"
 #include "vantel/hotupdate/VisualBehavior.h"
-#include "vantel/ui/StateManager.h"
+#include "vantel/ui/RegisterTypes.h"
 #include "vantel/utils/ArrayUtils.h"
 #include "vantel/utils/CryptoUtils.h"
 #include "vantel/utils/RandomUtils.h"
@@ -43,7 +43,7 @@ void CLRBindings::Initialize(script::ScriptDomain& domain)
     ProtoBuf::Serializer::Bind(domain);
     BingoGame::BingoConfig::Bind(domain);
     BingoGame::RewardConfig::Bind(domain);
-    UI::StateManager::Bind(domain);
+    UI::Bind(domain);
     BingoGame::GuidePanelObj::Bind(domain);
     BingoGame::InGamePanelObj::Bind(domain);
 }
