@@ -16,7 +16,7 @@ public:
 
     StateType stateType() const override { return StateType::GameIn; }
 
-    // Whether the matching true event has been sent and the matching false event not yet.
+    // Whether the matching true event has been sent and no false event has followed it.
     bool isDeleyCall() const noexcept { return m_isDeleyCall; }
     bool isNotClick() const noexcept { return m_isNotClick; }
     bool isNotSwichCard() const noexcept { return m_isNotSwichCard; }

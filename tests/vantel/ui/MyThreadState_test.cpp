@@ -10,7 +10,7 @@
 namespace QX::Vantel::UI::testing {
 namespace {
 
-struct Spec
+struct EffectDef
 {
     const char* name;
     StateType type;
@@ -32,7 +32,7 @@ struct Step
 struct QueueCase
 {
     const char* title;
-    std::vector<Spec> states;
+    std::vector<EffectDef> states;
     std::vector<Step> steps;
     std::vector<std::string> journal;
     std::vector<std::string> registered;
@@ -96,8 +96,8 @@ TEST_F(QueueTest, StatesStartInTheOrderOfTheirTypeAndRegistration)
 {
     for (const QueueCase& c : kQueueCases) {
         SCOPED_TRACE(c.title);
-        for (const Spec& spec : c.states) {
-            Effect(spec.name, spec.type, spec.autoStop);
+        for (const EffectDef& def : c.states) {
+            Effect(def.name, def.type, def.autoStop);
         }
         for (const Step& step : c.steps) {
             switch (step.kind) {
