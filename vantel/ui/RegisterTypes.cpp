@@ -1,0 +1,41 @@
+#include "vantel/ui/RegisterTypes.h"
+
+#include "platform/audio/RegisterTypes.h"
+#include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
+#include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/Audio.h"
+#include "vantel/ui/AudioManager.h"
+#include "vantel/ui/StateManager.h"
+
+namespace QX::Vantel::UI {
+
+namespace {
+
+// A type some program registered on its own already is left as it is.
+template <class T> void RegisterOnce(engine::TypeRegistry& registry)
+{
+    if (registry.Find<T>() == nullptr) {
+        T::RegisterType(registry);
+    }
+}
+
+} // namespace
+
+void RegisterTypes(engine::TypeRegistry& registry)
+{
+    QX::Vantel::RegisterTypes(registry);
+    engine::RegisterAudioTypes(registry);
+    RegisterOnce<StateManager>(registry);
+    RegisterOnce<Audio::Audio>(registry);
+    RegisterOnce<Audio::AudioManager>(registry);
+}
+
+void Bind(script::ScriptDomain& domain)
+{
+    StateManager::Bind(domain);
+    Audio::Audio::Bind(domain);
+    Audio::AudioManager::Bind(domain);
+}
+
+} // namespace QX::Vantel::UI
