@@ -1,17 +1,15 @@
 #pragma once
 // One script name for several native forms of a call. Lua cannot say which C++ overload a call means, so the
 // forms are tried in the order given: the first whose parameter count is the call's argument count (self not
-// counted) and whose every argument converts is called, through the same adapter a plain binding would use.
-// When no form has that many parameters, the call fails with "No form of <name> takes these arguments.".
-// Forms are function
-// pointers (a static member function, or a captureless lambda with +); a method form may also be a member
-// function pointer, and a function whose first parameter is T* or T& is a method form too. When forms of
-// the call's argument count exist but none converts, the first of them reports its bad argument.
+// counted) and whose every argument converts is called, through the adapter a plain binding would use. When
+// forms of that count exist but none converts, the first of them reports its bad argument; when none has
+// that count, the call fails with "No form of <name> takes these arguments.". Forms are function pointers (a
+// static member function, or a captureless lambda with +); a method form may also be a member function
+// pointer, or a function whose first parameter is T* or T&.
 //
-//   domain.Bind<Audio>("QX.Vantel.Audio.Audio")
-//       .Raw("Play", script::detail::MemberKind::Method,
-//            script::MethodOverloads<Audio>("Play", +[](Audio& a) { a.Play(); }, +[](Audio& a, float v) { a.Play(v);
-//            }));
+//   domain.Bind<Dial>("test.Dial")
+//       .Raw("Set", script::detail::MemberKind::Method,
+//            script::MethodOverloads<Dial>("Set", +[](Dial& d) { d.Reset(); }, +[](Dial& d, float v) { d.Set(v); }));
 
 #include "platform/script/CallFrame.h"
 #include "platform/script/ClassBinder.h"

@@ -9,6 +9,19 @@
 
 namespace QX::Vantel::Audio {
 
+namespace {
+
+// Keeps a setting and hands it to the live source at once.
+template <class V, class F> void Keep(V& field, V value, engine::AudioSource* source, F apply)
+{
+    field = value;
+    if (source != nullptr) {
+        (source->*apply)(field);
+    }
+}
+
+} // namespace
+
 Audio::Audio(AudioType audioType, engine::AudioClip* clip, bool loop, bool persist, float volume, float fadeInValue,
              float fadeOutValue, engine::Transform* sourceTransform)
     : m_audioID(AudioManager::NextAudioID()), m_type(audioType), m_persist(persist), m_fadeInSeconds(fadeInValue),
@@ -30,98 +43,62 @@ void Audio::SetClip(engine::AudioClip* clip)
 
 void Audio::SetLoop(bool loop)
 {
-    m_loop = loop;
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetLoop(loop);
-    }
+    Keep(m_loop, loop, m_audioSource.get(), &engine::AudioSource::SetLoop);
 }
 
 void Audio::SetMute(bool mute)
 {
-    m_mute = mute;
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetMute(mute);
-    }
+    Keep(m_mute, mute, m_audioSource.get(), &engine::AudioSource::SetMute);
 }
 
 void Audio::SetPriority(int32_t priority)
 {
-    m_priority = std::clamp(priority, 0, 256);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetPriority(m_priority);
-    }
+    Keep(m_priority, std::clamp(priority, 0, 256), m_audioSource.get(), &engine::AudioSource::SetPriority);
 }
 
 void Audio::SetPitch(float pitch)
 {
-    m_pitch = std::clamp(pitch, -3.0f, 3.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetPitch(m_pitch);
-    }
+    Keep(m_pitch, std::clamp(pitch, -3.0f, 3.0f), m_audioSource.get(), &engine::AudioSource::SetPitch);
 }
 
 void Audio::SetStereoPan(float pan)
 {
-    m_stereoPan = std::clamp(pan, -1.0f, 1.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetPanStereo(m_stereoPan);
-    }
+    Keep(m_stereoPan, std::clamp(pan, -1.0f, 1.0f), m_audioSource.get(), &engine::AudioSource::SetPanStereo);
 }
 
 void Audio::SetSpatialBlend(float blend)
 {
-    m_spatialBlend = std::clamp(blend, 0.0f, 1.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetSpatialBlend(m_spatialBlend);
-    }
+    Keep(m_spatialBlend, std::clamp(blend, 0.0f, 1.0f), m_audioSource.get(), &engine::AudioSource::SetSpatialBlend);
 }
 
 void Audio::SetReverbZoneMix(float mix)
 {
-    m_reverbZoneMix = std::clamp(mix, 0.0f, 1.1f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetReverbZoneMix(m_reverbZoneMix);
-    }
+    Keep(m_reverbZoneMix, std::clamp(mix, 0.0f, 1.1f), m_audioSource.get(), &engine::AudioSource::SetReverbZoneMix);
 }
 
 void Audio::SetDopplerLevel(float level)
 {
-    m_dopplerLevel = std::clamp(level, 0.0f, 5.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetDopplerLevel(m_dopplerLevel);
-    }
+    Keep(m_dopplerLevel, std::clamp(level, 0.0f, 5.0f), m_audioSource.get(), &engine::AudioSource::SetDopplerLevel);
 }
 
 void Audio::SetSpread(float degrees)
 {
-    m_spread = std::clamp(degrees, 0.0f, 360.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetSpread(m_spread);
-    }
+    Keep(m_spread, std::clamp(degrees, 0.0f, 360.0f), m_audioSource.get(), &engine::AudioSource::SetSpread);
 }
 
 void Audio::SetRolloffMode(engine::AudioRolloffMode mode)
 {
-    m_rolloffMode = mode;
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetRolloffMode(mode);
-    }
+    Keep(m_rolloffMode, mode, m_audioSource.get(), &engine::AudioSource::SetRolloffMode);
 }
 
 void Audio::SetMax3DDistance(float distance)
 {
-    m_max3DDistance = std::max(distance, 0.01f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetMaxDistance(m_max3DDistance);
-    }
+    Keep(m_max3DDistance, std::max(distance, 0.01f), m_audioSource.get(), &engine::AudioSource::SetMaxDistance);
 }
 
 void Audio::SetMin3DDistance(float distance)
 {
-    m_min3DDistance = std::max(distance, 0.0f);
-    if (engine::AudioSource* source = m_audioSource.get()) {
-        source->SetMinDistance(m_min3DDistance);
-    }
+    Keep(m_min3DDistance, std::max(distance, 0.0f), m_audioSource.get(), &engine::AudioSource::SetMinDistance);
 }
 
 void Audio::SetSourceTransform(engine::Transform* sourceTransform)

@@ -23,7 +23,7 @@ constexpr std::string_view kGlobalVolumeKey = "GlobalVolume";
 constexpr std::string_view kGlobalMusicVolumeKey = "GlobalMusicVolume";
 constexpr std::string_view kGlobalSoundsVolumeKey = "GlobalSoundsVolume";
 constexpr std::string_view kGlobalUISoundsVolumeKey = "GlobalUISoundsVolume";
-constexpr std::string_view kNotInstalled = "The audio module is not installed; nothing is played.";
+constexpr std::string_view kNotInstalled = "The audio module is not installed.";
 constexpr AudioType kChannels[] = {AudioType::Music, AudioType::Sound, AudioType::UISound};
 
 struct ManagerState
