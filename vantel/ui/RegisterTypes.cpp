@@ -1,7 +1,11 @@
 #include "vantel/ui/RegisterTypes.h"
 
+#include "platform/audio/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/script/ScriptDomain.h"
 #include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/Audio.h"
+#include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/IState.h"
@@ -10,18 +14,30 @@
 
 namespace QX::Vantel::UI {
 
+namespace {
+
+// A type some program registered on its own already is left as it is.
+template <class T> void RegisterOnce(engine::TypeRegistry& registry)
+{
+    if (registry.Find<T>() == nullptr) {
+        T::RegisterType(registry);
+    }
+}
+
+} // namespace
+
 void RegisterTypes(engine::TypeRegistry& registry)
 {
     QX::Vantel::RegisterTypes(registry);
-    if (registry.Find<IState>() != nullptr) {
-        return;
-    }
+    engine::RegisterAudioTypes(registry);
     // Bases before the types that derive from them.
-    IState::RegisterType(registry);
-    BaseState::RegisterType(registry);
-    MyThreadState::RegisterType(registry);
-    GameInState::RegisterType(registry);
-    StateManager::RegisterType(registry);
+    RegisterOnce<IState>(registry);
+    RegisterOnce<BaseState>(registry);
+    RegisterOnce<MyThreadState>(registry);
+    RegisterOnce<GameInState>(registry);
+    RegisterOnce<StateManager>(registry);
+    RegisterOnce<Audio::Audio>(registry);
+    RegisterOnce<Audio::AudioManager>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -31,6 +47,8 @@ void Bind(script::ScriptDomain& domain)
     MyThreadState::Bind(domain);
     GameInState::Bind(domain);
     StateManager::Bind(domain);
+    Audio::Audio::Bind(domain);
+    Audio::AudioManager::Bind(domain);
 }
 
 } // namespace QX::Vantel::UI
