@@ -67,8 +67,7 @@ public:
     template <class T>
     [[nodiscard]] static tasks::Task<engine::Ref<T>> LoadWindowAsync(IWindowManager* windowManager, std::string name)
     {
-        const InterfaceRef<IWindowManager> manager(windowManager != nullptr ? windowManager
-                                                                            : DefaultManager());
+        const InterfaceRef<IWindowManager> manager(windowManager != nullptr ? windowManager : DefaultManager());
         engine::Ref<engine::GameObject> instance;
         bool failed = false;
         try {
@@ -141,11 +140,11 @@ private:
     static engine::Ref<GlobalWindowManager>& Cached();
 };
 
-template <class T> T* WindowManager::ShowSingletonWindow(const std::string& view)
+template <class T, class Load> T* WindowManager::ShowSingleton(const Load& load)
 {
     T* window = FindSingletonWindow<T>();
     if (window == nullptr) {
-        window = AddressableUIViewLocator::LoadWindow<T>(view);
+        window = load();
     }
     if (window != nullptr) {
         window->Show(false).Forget();
@@ -153,16 +152,15 @@ template <class T> T* WindowManager::ShowSingletonWindow(const std::string& view
     return window;
 }
 
+template <class T> T* WindowManager::ShowSingletonWindow(const std::string& view)
+{
+    return ShowSingleton<T>([&view] { return AddressableUIViewLocator::LoadWindow<T>(view); });
+}
+
 template <class T> T* WindowManager::ShowSingletonWindow(engine::GameObject* windowTemplate)
 {
-    T* window = FindSingletonWindow<T>();
-    if (window == nullptr) {
-        window = AddressableUIViewLocator::LoadWindowWithTemplate<T>(windowTemplate);
-    }
-    if (window != nullptr) {
-        window->Show(false).Forget();
-    }
-    return window;
+    return ShowSingleton<T>(
+        [windowTemplate] { return AddressableUIViewLocator::LoadWindowWithTemplate<T>(windowTemplate); });
 }
 
 } // namespace QX::Vantel::UI

@@ -139,16 +139,23 @@ tasks::Task<void> Window::Dismiss(bool ignoreAnimation)
     return tasks::CompletedTask();
 }
 
-tasks::Task<void> Window::PlayStep(IAnimation& animation, WindowState begin, WindowState end, void (Window::*finish)())
+tasks::Task<void> Window::RunStep(IAnimation* animation, bool ignoreAnimation, WindowState begin, WindowState end,
+                                  void (Window::*finish)())
 {
+    if (ignoreAnimation || animation == nullptr) {
+        if (finish != nullptr) {
+            (this->*finish)();
+        }
+        co_return;
+    }
     tasks::TaskCompletionSource<void> ended;
     const engine::Ref<Window> self(this);
-    animation.OnStart([self, begin] {
+    animation->OnStart([self, begin] {
         if (self) {
             self->SetState(begin);
         }
     });
-    animation.OnEnd([self, end, finish, ended]() mutable {
+    animation->OnEnd([self, end, finish, ended]() mutable {
         if (!self) {
             ended.TrySetCanceled();
             return;
@@ -163,7 +170,7 @@ tasks::Task<void> Window::PlayStep(IAnimation& animation, WindowState begin, Win
             ended.TrySetException(std::current_exception());
         }
     });
-    animation.Play();
+    animation->Play();
     co_await ended;
 }
 
@@ -175,13 +182,9 @@ tasks::Task<void> Window::DoShow(bool ignoreAnimation)
     OnShow();
     SetVisibility(true);
     SetState(WindowState::VISIBLE);
-    IAnimation* animation = EnterAnimation();
-    if (ignoreAnimation || animation == nullptr) {
-        co_return;
-    }
-    tasks::Task<void> playing =
-        PlayStep(*animation, WindowState::ENTER_ANIMATION_BEGIN, WindowState::ENTER_ANIMATION_END, nullptr);
-    co_await std::move(playing);
+    tasks::Task<void> entering = RunStep(EnterAnimation(), ignoreAnimation, WindowState::ENTER_ANIMATION_BEGIN,
+                                         WindowState::ENTER_ANIMATION_END, nullptr);
+    co_await std::move(entering);
 }
 
 void Window::FinishHide()
@@ -193,14 +196,9 @@ void Window::FinishHide()
 
 tasks::Task<void> Window::DoHide(bool ignoreAnimation)
 {
-    IAnimation* animation = ExitAnimation();
-    if (ignoreAnimation || animation == nullptr) {
-        FinishHide();
-        co_return;
-    }
-    tasks::Task<void> playing =
-        PlayStep(*animation, WindowState::EXIT_ANIMATION_BEGIN, WindowState::EXIT_ANIMATION_END, &Window::FinishHide);
-    co_await std::move(playing);
+    tasks::Task<void> exiting = RunStep(ExitAnimation(), ignoreAnimation, WindowState::EXIT_ANIMATION_BEGIN,
+                                        WindowState::EXIT_ANIMATION_END, &Window::FinishHide);
+    co_await std::move(exiting);
 }
 
 void Window::FinishActivate()
@@ -217,14 +215,10 @@ tasks::Task<void> Window::Activate(bool ignoreAnimation)
     if (m_activated) {
         co_return;
     }
-    IAnimation* animation = ActivationAnimation();
-    if (ignoreAnimation || animation == nullptr) {
-        FinishActivate();
-        co_return;
-    }
-    tasks::Task<void> playing = PlayStep(*animation, WindowState::ACTIVATION_ANIMATION_BEGIN,
-                                         WindowState::ACTIVATION_ANIMATION_END, &Window::FinishActivate);
-    co_await std::move(playing);
+    tasks::Task<void> activating =
+        RunStep(ActivationAnimation(), ignoreAnimation, WindowState::ACTIVATION_ANIMATION_BEGIN,
+                WindowState::ACTIVATION_ANIMATION_END, &Window::FinishActivate);
+    co_await std::move(activating);
 }
 
 tasks::Task<void> Window::Passivate(bool ignoreAnimation)
@@ -237,13 +231,10 @@ tasks::Task<void> Window::Passivate(bool ignoreAnimation)
     }
     SetActivated(false);
     SetState(WindowState::PASSIVATED);
-    IAnimation* animation = PassivationAnimation();
-    if (ignoreAnimation || animation == nullptr) {
-        co_return;
-    }
-    tasks::Task<void> playing =
-        PlayStep(*animation, WindowState::PASSIVATION_ANIMATION_BEGIN, WindowState::PASSIVATION_ANIMATION_END, nullptr);
-    co_await std::move(playing);
+    tasks::Task<void> passivating =
+        RunStep(PassivationAnimation(), ignoreAnimation, WindowState::PASSIVATION_ANIMATION_BEGIN,
+                WindowState::PASSIVATION_ANIMATION_END, nullptr);
+    co_await std::move(passivating);
 }
 
 void Window::DoDismiss()

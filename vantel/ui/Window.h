@@ -98,10 +98,11 @@ protected:
     void SetActivated(bool activated);
 
 private:
-    // Gives the animation a start action (state begin) and an end action (state end, then finish), plays
-    // it and ends when the end action has run.
-    [[nodiscard]] tasks::Task<void> PlayStep(IAnimation& animation, WindowState begin, WindowState end,
-                                             void (Window::*finish)());
+    // Without an animation (or with ignoreAnimation) runs finish at once. Otherwise gives the animation a
+    // start action (state begin) and an end action (state end, then finish), plays it and ends when the end
+    // action has run.
+    [[nodiscard]] tasks::Task<void> RunStep(IAnimation* animation, bool ignoreAnimation, WindowState begin,
+                                            WindowState end, void (Window::*finish)());
     void FinishHide();
     void FinishActivate();
 

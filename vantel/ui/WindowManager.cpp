@@ -441,16 +441,10 @@ tasks::Task<void> WindowManager::Dismiss(IWindow* window)
     engine::Debug::Log(base::Format("Dismiss {0}", TextOf(*window)));
     const engine::Ref<WindowManager> self(this);
     const InterfaceRef<IWindow> dismissed(window);
-    if (IndexOf(window) == 0 && window->Activated()) {
-        tasks::Task<void> passivating = window->Passivate(false);
-        co_await std::move(passivating);
-        window = Resumed(self, dismissed);
-    }
-    if (window->Visibility()) {
-        tasks::Task<void> hiding = window->DoHide(true);
-        co_await std::move(hiding);
-        window = Resumed(self, dismissed);
-    }
+    // A dismissed window never plays its exit animation.
+    tasks::Task<void> hiding = Hide(window, true);
+    co_await std::move(hiding);
+    window = Resumed(self, dismissed);
     window->DoDismiss();
 }
 

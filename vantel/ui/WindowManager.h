@@ -131,6 +131,8 @@ private:
     // The window's text form for the log.
     static std::string TextOf(IWindow& window);
     static std::vector<engine::Ref<WindowManager>>& ManagerList();
+    // The singleton window T, or else the one load gives; its Show started without waiting.
+    template <class T, class Load> static T* ShowSingleton(const Load& load);
 
     bool m_lastActivated = true;
     bool m_activated = true;

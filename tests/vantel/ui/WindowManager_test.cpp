@@ -356,6 +356,13 @@ TEST_F(WindowManagerTest, SingletonWindows_AreFoundInEveryLiveManager)
     Step();
     EXPECT_EQ(WindowManager::WindowManagers(), std::vector<WindowManager*>{manager});
     EXPECT_EQ(WindowManager::FindSingletonWindow<OtherWindow>(), nullptr);
+
+    engine::GameObject* windowTemplate = MakeWindow<OtherWindow>("Template", WT::POPUP)->Owner();
+    OtherWindow* copy = WindowManager::ShowSingletonWindow<OtherWindow>(windowTemplate);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->Owner(), windowTemplate);
+    EXPECT_TRUE(copy->Visibility());
+    EXPECT_EQ(WindowManager::ShowSingletonWindow<OtherWindow>(windowTemplate), copy) << "found, not copied again";
 }
 
 } // namespace
