@@ -65,7 +65,7 @@ public:
     // The manager's Dismiss (the exit animation never plays), or DoDismiss at once without a manager.
     // Throws InvalidOperationException "The window[<name>] has been destroyed." at once when dismissed.
     [[nodiscard]] tasks::Task<void> Dismiss(bool ignoreAnimation = false) final;
-    // Fail with "The window is not visible." when the window is not.
+    // Fails with "The window is not visible." when the window is not.
     [[nodiscard]] tasks::Task<void> Activate(bool ignoreAnimation = false) override;
     // Passivation takes effect before its animation plays.
     [[nodiscard]] tasks::Task<void> Passivate(bool ignoreAnimation = false) override;
