@@ -7,6 +7,7 @@
 #include "platform/base/Delegate.h"
 
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -60,6 +61,41 @@ public:
     // and the exception reaches the caller.
     void Invoke(Args... args) const
     {
+        Walk([&args...](const Handler& handler) { handler(args...); });
+    }
+    void operator()(Args... args) const { Invoke(args...); }
+
+    // As Invoke, except that a handler that throws does not end the raise: onFailure (which must not throw)
+    // receives its exception and the handlers after it still run.
+    template <class OnFailure> void InvokeEach(const OnFailure& onFailure, Args... args) const
+    {
+        Walk([&onFailure, &args...](const Handler& handler) {
+            try {
+                handler(args...);
+            } catch (...) {
+                onFailure(std::current_exception());
+            }
+        });
+    }
+
+    std::size_t Count() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_handlers ? m_handlers->size() : 0;
+    }
+    bool Empty() const { return Count() == 0; }
+    void Clear()
+    {
+        std::lock_guard lock(m_mutex);
+        m_handlers.reset();
+    }
+
+private:
+    using List = std::vector<Handler>;
+
+    // Calls call with each handler of the list found when the walk began.
+    template <class Call> void Walk(const Call& call) const
+    {
         std::shared_ptr<const List> snapshot;
         {
             std::lock_guard lock(m_mutex);
@@ -78,24 +114,8 @@ public:
         if (!snapshot)
             return;
         for (const Handler& handler : *snapshot)
-            handler(args...);
+            call(handler);
     }
-    void operator()(Args... args) const { Invoke(args...); }
-
-    std::size_t Count() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_handlers ? m_handlers->size() : 0;
-    }
-    bool Empty() const { return Count() == 0; }
-    void Clear()
-    {
-        std::lock_guard lock(m_mutex);
-        m_handlers.reset();
-    }
-
-private:
-    using List = std::vector<Handler>;
 
     mutable std::mutex m_mutex;
     std::shared_ptr<const List> m_handlers;

@@ -2,15 +2,25 @@
 
 #include "platform/audio/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/script/BindEngineTypes.h"
 #include "platform/script/ScriptDomain.h"
+#include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/AlphaAnimation.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
 #include "vantel/ui/GameInState.h"
+#include "vantel/ui/GenericUIAnimator.h"
+#include "vantel/ui/GlobalWindowManager.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/StateManager.h"
+#include "vantel/ui/UIAnimation.h"
+#include "vantel/ui/UIView.h"
+#include "vantel/ui/Window.h"
+#include "vantel/ui/WindowManager.h"
+#include "vantel/ui/WindowView.h"
 
 namespace QX::Vantel::UI {
 
@@ -29,8 +39,17 @@ template <class T> void RegisterOnce(engine::TypeRegistry& registry)
 void RegisterTypes(engine::TypeRegistry& registry)
 {
     QX::Vantel::RegisterTypes(registry);
+    ui::RegisterTypes(registry);
     engine::RegisterAudioTypes(registry);
     // Bases before the types that derive from them.
+    RegisterOnce<UIView>(registry);
+    RegisterOnce<WindowView>(registry);
+    RegisterOnce<Window>(registry);
+    RegisterOnce<WindowManager>(registry);
+    RegisterOnce<GlobalWindowManager>(registry);
+    RegisterOnce<UIAnimation>(registry);
+    RegisterOnce<AlphaAnimation>(registry);
+    RegisterOnce<GenericUIAnimator>(registry);
     RegisterOnce<IState>(registry);
     RegisterOnce<BaseState>(registry);
     RegisterOnce<MyThreadState>(registry);
@@ -42,6 +61,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
 
 void Bind(script::ScriptDomain& domain)
 {
+    script::BindEngineTypes(domain);
+    UIAnimation::Bind(domain);
     IState::Bind(domain);
     BaseState::Bind(domain);
     MyThreadState::Bind(domain);

@@ -13,7 +13,46 @@
 namespace QX::Vantel::testing {
 namespace {
 
-class PlainWindow : public UI::IWindow
+// The members a status never reads, answered trivially.
+class ListedWindow : public UI::IWindow
+{
+public:
+    engine::ThreadedEvent<bool>& VisibilityChanged() override { return m_flagEvent; }
+    engine::ThreadedEvent<bool>& ActivatedChanged() override { return m_flagEvent; }
+    engine::ThreadedEvent<>& OnDismissed() override { return m_dismissed; }
+    engine::ThreadedEvent<UI::IWindow*, UI::WindowState>& StateChanged() override { return m_stateChanged; }
+    void SetName(std::string) override {}
+    bool Created() const override { return false; }
+    bool Dismissed() const override { return false; }
+    bool Visibility() const override { return false; }
+    bool Activated() const override { return false; }
+    UI::IWindowManager* WindowManager() override { return nullptr; }
+    void SetWindowManager(UI::IWindowManager*) override {}
+    UI::WindowType WindowType() const override { return UI::WindowType::FULL; }
+    void SetWindowType(UI::WindowType) override {}
+    UI::WindowCreateResourceType WindowCreateResourceType() const override
+    {
+        return UI::WindowCreateResourceType::Template;
+    }
+    void SetWindowCreateResourceType(UI::WindowCreateResourceType) override {}
+    void SetWindowPriority(int32_t) override {}
+    void Create() override {}
+    tasks::Task<void> Show(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> Hide(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> Dismiss(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> Activate(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> Passivate(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> DoShow(bool) override { return tasks::CompletedTask(); }
+    tasks::Task<void> DoHide(bool) override { return tasks::CompletedTask(); }
+    void DoDismiss() override {}
+
+private:
+    engine::ThreadedEvent<bool> m_flagEvent;
+    engine::ThreadedEvent<> m_dismissed;
+    engine::ThreadedEvent<UI::IWindow*, UI::WindowState> m_stateChanged;
+};
+
+class PlainWindow : public ListedWindow
 {
 public:
     PlainWindow(std::string name, int32_t priority) : m_name(std::move(name)), m_priority(priority) {}
@@ -32,7 +71,7 @@ public:
 };
 
 // A window that is an engine component, as the framework's windows are.
-class SceneWindow : public engine::MonoBehaviour, public UI::IWindow
+class SceneWindow : public engine::MonoBehaviour, public ListedWindow
 {
 public:
     std::string Name() const override { return name(); }
