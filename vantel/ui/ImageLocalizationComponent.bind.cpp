@@ -8,7 +8,7 @@ void ImageLocalizationComponent::RegisterType(engine::TypeRegistry& registry)
 {
     registry
         .Type<ImageLocalizationComponent>("QX.Vantel.Localization.ImageLocalizationComponent",
-                                         engine::TypeGroup::Framework)
+                                          engine::TypeGroup::Framework)
         .Base<engine::MonoBehaviour>()
         .Factory()
         .Field("ID", &ImageLocalizationComponent::ID);

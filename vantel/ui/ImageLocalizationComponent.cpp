@@ -40,7 +40,7 @@ void ImageLocalizationComponent::OnDestroy()
 void ImageLocalizationComponent::ReleaseShown()
 {
     if (m_sprite) {
-        engine::Object::Destroy(m_sprite.get());
+        engine::Object::DestroyImmediate(m_sprite.get());
     }
     if (m_texture) {
         content::ContentSystem::Main().Release(m_texture.get());

@@ -14,8 +14,7 @@ LocalizationConfig::LocalizationConfig()
 
 bool LocalizationConfig::IsSupported(Language language) const
 {
-    return std::find(m_SupportedLanguages.begin(), m_SupportedLanguages.end(), language) !=
-           m_SupportedLanguages.end();
+    return std::find(m_SupportedLanguages.begin(), m_SupportedLanguages.end(), language) != m_SupportedLanguages.end();
 }
 
 std::optional<std::string> LocalizationConfig::GetText(std::string_view key, Language language) const

@@ -8,7 +8,7 @@ void TMProUGUILocalizationComponent::RegisterType(engine::TypeRegistry& registry
 {
     registry
         .Type<TMProUGUILocalizationComponent>("QX.Vantel.Localization.TMProUGUILocalizationComponent",
-                                         engine::TypeGroup::Framework)
+                                              engine::TypeGroup::Framework)
         .Base<engine::MonoBehaviour>()
         .Factory()
         .Field("ID", &TMProUGUILocalizationComponent::ID);
