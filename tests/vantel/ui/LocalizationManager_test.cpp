@@ -206,5 +206,26 @@ TEST_F(LocalizationTest, FillPlaceholders_TextsWithAndWithoutMarks_ReplacesWhole
     EXPECT_EQ(LocalizationManager::GetPlaceholder("1"), nullptr);
 }
 
+TEST_F(LocalizationTest, ShippedSettings_CountryTableDefaultAndWords_LoadFromTheBuiltInAsset)
+{
+    content::Resources::SetRoot(BINGO_BUILTIN_RESOURCES);
+    const LocalizationConfig* config = LocalizationConfig::Instance();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->DefaultLanguage(), Language::English);
+    EXPECT_EQ(config->SupportedLanguages(), (std::vector<Language>{Language::English, Language::Portuguese,
+                                                                   Language::Indonesian, Language::Filipino}));
+    std::vector<std::pair<std::string, Language>> table(config->CountrycodeLanguages().begin(),
+                                                        config->CountrycodeLanguages().end());
+    EXPECT_EQ(table, (std::vector<std::pair<std::string, Language>>{{"BR", Language::Portuguese},
+                                                                    {"ID", Language::Indonesian},
+                                                                    {"PH", Language::Filipino},
+                                                                    {"US", Language::English}}));
+    for (Language language : config->SupportedLanguages()) {
+        EXPECT_TRUE(config->GetText("Cancel", language).has_value()) << static_cast<int>(language);
+    }
+    content::Resources::UnloadAll();
+    content::Resources::SetRoot(builtIn());
+}
+
 } // namespace
 } // namespace QX::Vantel::testing
