@@ -12,6 +12,7 @@
 #include "platform/ui/GuiBehaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/MeshText.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -86,6 +87,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Image::RegisterType(registry);
     RawImage::RegisterType(registry);
     Text::RegisterType(registry);
+    MeshText::RegisterType(registry);
     GraphicRaycaster::RegisterType(registry);
     EventSystem::RegisterType(registry);
     Selectable::RegisterType(registry);

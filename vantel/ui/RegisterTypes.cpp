@@ -14,8 +14,13 @@
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
 #include "vantel/ui/IState.h"
+#include "vantel/ui/ImageLocalizationComponent.h"
+#include "vantel/ui/LocalizationConfig.h"
+#include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/StateManager.h"
+#include "vantel/ui/TMProUGUILocalizationComponent.h"
+#include "vantel/ui/TextLocalizationComponent.h"
 #include "vantel/ui/UIAnimation.h"
 #include "vantel/ui/UIView.h"
 #include "vantel/ui/Window.h"
@@ -57,6 +62,11 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<StateManager>(registry);
     RegisterOnce<Audio::Audio>(registry);
     RegisterOnce<Audio::AudioManager>(registry);
+    RegisterOnce<Localization::LocalizationConfig>(registry);
+    RegisterOnce<Localization::LocalizationManager>(registry);
+    RegisterOnce<Localization::TextLocalizationComponent>(registry);
+    RegisterOnce<Localization::TMProUGUILocalizationComponent>(registry);
+    RegisterOnce<Localization::ImageLocalizationComponent>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
