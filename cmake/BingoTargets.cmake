@@ -9,10 +9,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     list(APPEND BINGO_WARNINGS -Wno-restrict)
 endif()
 
-# bingo_library(NAME DIR <dir> [DEPS ...]): every .cpp under DIR (recursively) becomes one static library.
+# bingo_library(NAME DIR <dir> [EXCLUDE <sub-folder>] [DEPS ...]): every .cpp under DIR (recursively, less
+# the sub-folder) becomes one static library.
 function(bingo_library name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ARG_EXCLUDE}/")
+    endif()
     if(NOT sources)
         # a folder of headers only, so far
         add_library(${name} INTERFACE)
@@ -26,11 +30,15 @@ function(bingo_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# bingo_tests(NAME DIR <dir> DEPS ...): every *_test.cpp under DIR becomes one GoogleTest program whose
-# tests ctest runs one by one, so `ctest -j` spreads them over the cores.
+# bingo_tests(NAME DIR <dir> [EXCLUDE <sub-folder>] DEPS ...): every *_test.cpp under DIR (less the
+# sub-folder) becomes one GoogleTest program whose tests ctest runs one by one, so `ctest -j` spreads them
+# over the cores.
 function(bingo_tests name)
-    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX "^${ARG_DIR}/${ARG_EXCLUDE}/")
+    endif()
     if(NOT sources)
         return()
     endif()

@@ -16,6 +16,7 @@ struct ScreenState
     Rect safeArea{0.0f, 0.0f, static_cast<float>(kDefaultWidth), static_cast<float>(kDefaultHeight)};
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     int sleepTimeout = SleepTimeout::SystemSetting;
+    bool fullScreen = false;
 };
 
 ScreenState& State() noexcept
@@ -42,6 +43,16 @@ void Screen::SetResolution(int width, int height) noexcept
     state.width = width;
     state.height = height;
     state.safeArea = Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height));
+}
+
+bool Screen::fullScreen() noexcept
+{
+    return State().fullScreen;
+}
+
+void Screen::SetFullScreen(bool fullScreen) noexcept
+{
+    State().fullScreen = fullScreen;
 }
 
 float Screen::dpi() noexcept

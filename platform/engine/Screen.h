@@ -27,6 +27,10 @@ public:
     // Also resets the safe area to the whole screen.
     static void SetResolution(int width, int height) noexcept;
 
+    // Whether the game fills the display; false by default (headless there is nothing to fill).
+    static bool fullScreen() noexcept;
+    static void SetFullScreen(bool fullScreen) noexcept;
+
     // Dots per inch; 420 by default.
     static float dpi() noexcept;
     static void SetDpi(float dpi) noexcept;

@@ -12,10 +12,9 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <sys/utsname.h>
 #include <system_error>
 #include <thread>
-
-#include <sys/utsname.h>
 #include <unistd.h>
 
 namespace engine {
@@ -163,6 +162,60 @@ int32_t SystemInfo::systemMemorySize()
 int32_t SystemInfo::processorCount()
 {
     return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+std::string SystemInfo::processorType()
+{
+    std::ifstream file("/proc/cpuinfo");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("model name", 0) == 0) {
+            const std::size_t colon = line.find(':');
+            if (colon != std::string::npos) {
+                std::string name = Trim(line.substr(colon + 1));
+                if (!name.empty()) {
+                    return name;
+                }
+            }
+        }
+    }
+    utsname names{};
+    return uname(&names) == 0 ? std::string(names.machine) : std::string();
+}
+
+std::string SystemInfo::deviceType()
+{
+    return "Desktop";
+}
+
+std::string SystemInfo::graphicsDeviceName()
+{
+    return "Null Device";
+}
+
+std::string SystemInfo::graphicsDeviceType()
+{
+    return "Null";
+}
+
+int32_t SystemInfo::graphicsMemorySize()
+{
+    return 0;
+}
+
+int32_t SystemInfo::graphicsDeviceID()
+{
+    return 0;
+}
+
+std::string SystemInfo::graphicsDeviceVendor()
+{
+    return {};
+}
+
+int32_t SystemInfo::graphicsDeviceVendorID()
+{
+    return 0;
 }
 
 void SystemInfo::Reset()

@@ -26,6 +26,19 @@ public:
     static int32_t systemMemorySize();
     // Logical processors, at least 1.
     static int32_t processorCount();
+    // The processor's model name, else the processor architecture.
+    static std::string processorType();
+    // "Desktop" (this build runs on desktop machines).
+    static std::string deviceType();
+
+    // The graphics device as the game sees it: the null device ("Null Device", type "Null", no memory,
+    // id and vendor id 0, vendor ""), since no graphics API is exposed to the game.
+    static std::string graphicsDeviceName();
+    static std::string graphicsDeviceType();
+    static int32_t graphicsMemorySize();
+    static int32_t graphicsDeviceID();
+    static std::string graphicsDeviceVendor();
+    static int32_t graphicsDeviceVendorID();
 
     // Tests: forget the cached identifier (to read it again from the current data path).
     static void Reset();

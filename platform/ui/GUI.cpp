@@ -3,6 +3,7 @@
 #include "platform/engine/FrameDispatcher.h"
 #include "platform/engine/Ref.h"
 #include "platform/ui/GuiBehaviour.h"
+#include "platform/ui/imgui/ImmediateGui.h"
 
 #include <algorithm>
 
@@ -53,6 +54,7 @@ void GUI::RunPass()
 {
     GuiState& state = State();
     state.drawList.clear();
+    ImmediateGui::BeginPass();
     std::erase_if(state.behaviours, [](const engine::Ref<GuiBehaviour>& ref) { return !ref; });
     const std::vector<engine::Ref<GuiBehaviour>> behaviours = state.behaviours;
     for (const auto& ref : behaviours) {
@@ -68,6 +70,7 @@ void GUI::RunPass()
         }
     }
     state.color = engine::Color::white();
+    ImmediateGui::EndPass();
 }
 
 void GUI::Reset()
@@ -75,6 +78,7 @@ void GUI::Reset()
     GuiState& state = State();
     state.color = engine::Color::white();
     state.drawList.clear();
+    ImmediateGui::Reset();
 }
 
 void GUI::Add(GuiBehaviour& behaviour)

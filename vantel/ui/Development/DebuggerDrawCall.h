@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/math/Vector2.h"
+#include "vantel/ui/Development/IDebugger.h"
+
+#include <string>
+
+namespace engine {
+class TypeRegistry;
+} // namespace engine
+
+namespace QX::Vantel::Development {
+
+// A fixed notice: draw calls are not counted in a player build.
+class DebuggerDrawCall final : public IDebugger
+{
+public:
+    static void RegisterType(engine::TypeRegistry& registry);
+
+    int order() const override { return 6; }
+    std::string Title() const override { return "DrawCall"; }
+    void OnInit() override {}
+    void OnDispose() override {}
+    void OnDraw() override;
+
+private:
+    engine::Vector2 m_scroll;
+};
+
+} // namespace QX::Vantel::Development
