@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -112,6 +113,7 @@ void Canvas::ForceUpdateCanvases()
     for (Canvas* canvas : ActiveCanvases()) {
         canvas->UpdateRootRect();
     }
+    CanvasUpdateRegistry::Instance().PerformUpdate();
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases()

@@ -44,6 +44,9 @@ public:
     // Pixels per canvas unit of a root canvas; values of 0 or below are ignored.
     float scaleFactor() const noexcept { return m_scaleFactor; }
     void SetScaleFactor(float factor);
+    // Sprite pixels that make one canvas unit (what images size themselves by); 100 unless a scaler sets it.
+    float referencePixelsPerUnit() const noexcept { return m_referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value) noexcept { m_referencePixelsPerUnit = value > 0.0f ? value : 100.0f; }
 
     // No enabled canvas lies above this one.
     bool isRootCanvas() const;
@@ -56,7 +59,8 @@ public:
 
     // Fits this canvas to the screen when it is an active root; does nothing otherwise.
     void UpdateRootRect();
-    // Fits every active root canvas to the screen.
+    // Fits every active root canvas to the screen, then runs the canvas update at once (pending layouts,
+    // then pending graphic rebuilds; see CanvasUpdateRegistry).
     static void ForceUpdateCanvases();
     // Canvases enabled on active objects, in the order they were enabled.
     static std::vector<Canvas*> ActiveCanvases();
@@ -76,6 +80,7 @@ private:
     engine::Ref<engine::Camera> m_worldCamera;
     float m_planeDistance = 100.0f;
     float m_scaleFactor = 1.0f;
+    float m_referencePixelsPerUnit = 100.0f;
     uint64_t m_enableSerial = 0;
 };
 

@@ -2,25 +2,36 @@
 
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/BaseMeshEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/GuiBehaviour.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/MaskableGraphic.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UIBehaviour.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 
 namespace ui {
 
@@ -63,6 +74,29 @@ void RegisterEnums(engine::TypeRegistry& registry)
                                       {"RightToLeft", Slider::Direction::RightToLeft},
                                       {"BottomToTop", Slider::Direction::BottomToTop},
                                       {"TopToBottom", Slider::Direction::TopToBottom}});
+    registry.Enum<GridLayoutGroup::Corner>("ui.GridLayoutGroup.Corner", group,
+                                           {{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                            {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                            {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                            {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+    registry.Enum<GridLayoutGroup::Axis>(
+        "ui.GridLayoutGroup.Axis", group,
+        {{"Horizontal", GridLayoutGroup::Axis::Horizontal}, {"Vertical", GridLayoutGroup::Axis::Vertical}});
+    registry.Enum<GridLayoutGroup::Constraint>("ui.GridLayoutGroup.Constraint", group,
+                                               {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+                                                {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+                                                {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
+    registry.Enum<ContentSizeFitter::FitMode>("ui.ContentSizeFitter.FitMode", group,
+                                              {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+                                               {"MinSize", ContentSizeFitter::FitMode::MinSize},
+                                               {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
+    registry.Enum<AspectRatioFitter::AspectMode>(
+        "ui.AspectRatioFitter.AspectMode", group,
+        {{"None", AspectRatioFitter::AspectMode::None},
+         {"WidthControlsHeight", AspectRatioFitter::AspectMode::WidthControlsHeight},
+         {"HeightControlsWidth", AspectRatioFitter::AspectMode::HeightControlsWidth},
+         {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
+         {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent}});
     registry.Enum<ScrollRect::MovementType>("ui.ScrollRect.MovementType", group,
                                             {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                                              {"Elastic", ScrollRect::MovementType::Elastic},
@@ -83,6 +117,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Canvas::RegisterType(registry);
     CanvasGroup::RegisterType(registry);
     Graphic::RegisterType(registry);
+    MaskableGraphic::RegisterType(registry);
     Image::RegisterType(registry);
     RawImage::RegisterType(registry);
     Text::RegisterType(registry);
@@ -96,6 +131,18 @@ void RegisterTypes(engine::TypeRegistry& registry)
     InputField::RegisterType(registry);
     EventTrigger::RegisterType(registry);
     GuiBehaviour::RegisterType(registry);
+    LayoutElement::RegisterType(registry);
+    LayoutGroup::RegisterType(registry);
+    HorizontalOrVerticalLayoutGroup::RegisterType(registry);
+    HorizontalLayoutGroup::RegisterType(registry);
+    VerticalLayoutGroup::RegisterType(registry);
+    GridLayoutGroup::RegisterType(registry);
+    ContentSizeFitter::RegisterType(registry);
+    AspectRatioFitter::RegisterType(registry);
+    Mask::RegisterType(registry);
+    BaseMeshEffect::RegisterType(registry);
+    Shadow::RegisterType(registry);
+    Outline::RegisterType(registry);
 }
 
 } // namespace ui
