@@ -2,6 +2,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Material.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -41,13 +42,14 @@ void Mask::SetShowMaskGraphic(bool value)
     }
 }
 
-bool Mask::IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Object*) const
+bool Mask::IsRaycastLocationValid(engine::Vector2 screenPoint, const engine::Object* eventCamera) const
 {
     if (!isActiveAndEnabled()) {
         return true;
     }
     const auto* rect = dynamic_cast<const RectTransform*>(transform());
-    return rect != nullptr && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint);
+    return rect != nullptr && RectTransformUtility::RectangleContainsScreenPoint(
+                                  *rect, screenPoint, dynamic_cast<const engine::Camera*>(eventCamera));
 }
 
 void Mask::ReleaseMaterials()

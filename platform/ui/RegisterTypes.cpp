@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/ToggleGroup.h"
 #include "platform/ui/UIBehaviour.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 
@@ -40,9 +42,10 @@ namespace {
 void RegisterEnums(engine::TypeRegistry& registry)
 {
     constexpr auto group = engine::TypeGroup::EngineCore;
-    registry.Enum<RenderMode>(
-        "ui.RenderMode", group,
-        {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay}, {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera}});
+    registry.Enum<RenderMode>("ui.RenderMode", group,
+                              {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                               {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                               {"WorldSpace", RenderMode::WorldSpace}});
     registry.Enum<Image::Type>("ui.Image.Type", group,
                                {{"Simple", Image::Type::Simple},
                                 {"Sliced", Image::Type::Sliced},
@@ -97,6 +100,29 @@ void RegisterEnums(engine::TypeRegistry& registry)
          {"HeightControlsWidth", AspectRatioFitter::AspectMode::HeightControlsWidth},
          {"FitInParent", AspectRatioFitter::AspectMode::FitInParent},
          {"EnvelopeParent", AspectRatioFitter::AspectMode::EnvelopeParent}});
+    registry.Enum<Selectable::Transition>("ui.Selectable.Transition", group,
+                                          {{"None", Selectable::Transition::None},
+                                           {"ColorTint", Selectable::Transition::ColorTint},
+                                           {"SpriteSwap", Selectable::Transition::SpriteSwap},
+                                           {"Animation", Selectable::Transition::Animation}});
+    registry.Enum<Toggle::ToggleTransition>(
+        "ui.Toggle.ToggleTransition", group,
+        {{"None", Toggle::ToggleTransition::None}, {"Fade", Toggle::ToggleTransition::Fade}});
+    registry.Enum<CanvasScaler::ScaleMode>("ui.CanvasScaler.ScaleMode", group,
+                                           {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+                                            {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize},
+                                            {"ConstantPhysicalSize", CanvasScaler::ScaleMode::ConstantPhysicalSize}});
+    registry.Enum<CanvasScaler::ScreenMatchMode>(
+        "ui.CanvasScaler.ScreenMatchMode", group,
+        {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+    registry.Enum<CanvasScaler::Unit>("ui.CanvasScaler.Unit", group,
+                                      {{"Centimeters", CanvasScaler::Unit::Centimeters},
+                                       {"Millimeters", CanvasScaler::Unit::Millimeters},
+                                       {"Inches", CanvasScaler::Unit::Inches},
+                                       {"Points", CanvasScaler::Unit::Points},
+                                       {"Picas", CanvasScaler::Unit::Picas}});
     registry.Enum<ScrollRect::MovementType>("ui.ScrollRect.MovementType", group,
                                             {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
                                              {"Elastic", ScrollRect::MovementType::Elastic},
@@ -115,6 +141,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RectTransform::RegisterType(registry);
     UIBehaviour::RegisterType(registry);
     Canvas::RegisterType(registry);
+    CanvasScaler::RegisterType(registry);
     CanvasGroup::RegisterType(registry);
     Graphic::RegisterType(registry);
     MaskableGraphic::RegisterType(registry);
@@ -125,6 +152,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     EventSystem::RegisterType(registry);
     Selectable::RegisterType(registry);
     Button::RegisterType(registry);
+    ToggleGroup::RegisterType(registry);
     Toggle::RegisterType(registry);
     Slider::RegisterType(registry);
     ScrollRect::RegisterType(registry);
