@@ -6,7 +6,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationState.h"
-#include "platform/anim/WrapMode.h"
+#include "platform/engine/WrapMode.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/rx/Disposable.h"

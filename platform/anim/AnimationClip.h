@@ -3,7 +3,7 @@
 // animated values themselves are not modelled: nothing is drawn.
 
 #include "platform/anim/AnimationEvent.h"
-#include "platform/anim/WrapMode.h"
+#include "platform/engine/WrapMode.h"
 #include "platform/engine/Object.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/anim/AnimationClip.h"
-#include "platform/anim/WrapMode.h"
+#include "platform/engine/WrapMode.h"
 #include "platform/engine/Ref.h"
 
 #include <string>

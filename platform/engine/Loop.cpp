@@ -1,6 +1,5 @@
 #include "platform/engine/Loop.h"
 
-
 #include "platform/base/Clock.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -38,6 +37,25 @@ LoopState& State()
 {
     static LoopState state;
     return state;
+}
+
+struct FrameHook
+{
+    FrameHookPoint point;
+    std::function<void()> step;
+};
+
+// Outside LoopState: the hooks are code registered once, not state that Reset clears.
+std::vector<FrameHook>& FrameHooks()
+{
+    static std::vector<FrameHook> hooks;
+    return hooks;
+}
+
+std::vector<std::function<void()>>& ResetHooks()
+{
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 
 void RunHooks(const std::vector<std::function<void()>>& hooks)
@@ -85,6 +103,32 @@ void Loop::Start(std::string_view firstScene)
     RunHooks(state.beforeSceneLoad);
     SceneManager::LoadScene(firstScene, LoadSceneMode::Single);
     RunHooks(state.afterSceneLoad);
+}
+
+void Loop::AddFrameHook(FrameHookPoint point, std::function<void()> step)
+{
+    FrameHooks().push_back({point, std::move(step)});
+}
+
+void Loop::AddResetHook(std::function<void()> reset)
+{
+    ResetHooks().push_back(std::move(reset));
+}
+
+void Loop::RunFrameHooks(FrameHookPoint point)
+{
+    // By index: a step may register another hook, which runs from the next frame on.
+    const std::size_t count = FrameHooks().size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (FrameHooks()[i].point != point) {
+            continue;
+        }
+        try {
+            FrameHooks()[i].step();
+        } catch (...) {
+            FrameDispatcher::LogFailure(std::current_exception());
+        }
+    }
 }
 
 void Loop::HookApplicationEvents()
@@ -135,10 +179,12 @@ bool Loop::Step(double deltaTime)
     dispatcher.RunStarts();
     dispatcher.RunUpdate();
     RunPhase(tasks::Phase::Update);
+    RunFrameHooks(FrameHookPoint::AfterUpdate);
     dispatcher.RunLateUpdate();
     RunPhase(tasks::Phase::LateUpdate);
 
     DestroyQueue::DestroyDue(Time::timeAsDouble());
+    RunFrameHooks(FrameHookPoint::BeforeRender);
     RunPhase(tasks::Phase::EndOfFrame);
     try {
         PlayerPrefs::CommitFrame();
@@ -207,6 +253,9 @@ int64_t Loop::Run(const RunLimits& limits)
 
 std::size_t Loop::Reset()
 {
+    for (const auto& hook : ResetHooks()) {
+        hook();
+    }
     ObjectTable& table = ObjectTable::Instance();
     table.Flush();
 

@@ -1,10 +1,11 @@
 #pragma once
 // The frame loop. One Step runs one frame in this order: Time; the scheduler's BeginFrame; pending scene
 // operations; Start of new behaviours; fixed steps (FixedUpdate, then the scheduler's FixedUpdate phase,
-// for each); Start of behaviours added since; Update and the scheduler's Update phase; LateUpdate and the
-// LateUpdate phase; end-of-frame destruction; the EndOfFrame phase; the preference store's commit; the
-// release of destroyed objects' memory. When quitting was requested, the frame ends with
-// OnApplicationQuit on every enabled behaviour and Application::NotifyQuitting(), and the loop ends.
+// for each); Start of behaviours added since; Update and the scheduler's Update phase; the AfterUpdate
+// hooks; LateUpdate and the LateUpdate phase; end-of-frame destruction; the BeforeRender hooks; the
+// EndOfFrame phase; the preference store's commit; the release of destroyed objects' memory. When quitting was
+// requested, the frame ends with OnApplicationQuit on every enabled behaviour and Application::NotifyQuitting(), and
+// the loop ends.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,14 @@ enum class StartHookTiming
     AfterSceneLoad
 };
 
+// Where a higher layer's per-frame work runs: after the Update phase's resumptions (the tweening library),
+// or once the frame's objects are settled, before drawing (the interface's layout and mesh rebuilds).
+enum class FrameHookPoint
+{
+    AfterUpdate,
+    BeforeRender
+};
+
 class Loop
 {
 public:
@@ -30,6 +39,13 @@ public:
     // Runs the BeforeSceneLoad hooks, loads the built-in scene firstScene (Single), then runs the
     // AfterSceneLoad hooks. Only the first call does anything.
     static void Start(std::string_view firstScene);
+
+    // Adds work that every frame runs at `point`, in registration order; a step that throws is logged.
+    static void AddFrameHook(FrameHookPoint point, std::function<void()> step);
+    // Adds work that Reset runs first, in registration order, before it counts leaks and drops anything:
+    // a higher layer lets go of its state and of the objects it keeps (built-in assets, tweens).
+    // Frame and reset hooks stay registered across Reset.
+    static void AddResetHook(std::function<void()> reset);
 
     // Runs one frame that lasted deltaTime seconds; false once the loop has ended (then it does nothing).
     static bool Step(double deltaTime);
@@ -58,6 +74,7 @@ private:
     static void ForwardPause(bool paused);
     static void ForwardFocus(bool focused);
     static void HookApplicationEvents();
+    static void RunFrameHooks(FrameHookPoint point);
     static void Quit();
 };
 

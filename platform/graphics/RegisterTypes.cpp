@@ -3,6 +3,7 @@
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/Material.h"
 #include "platform/graphics/Mesh.h"
 #include "platform/graphics/MeshFilter.h"
 #include "platform/graphics/MeshRenderer.h"
@@ -25,6 +26,7 @@ void RegisterGraphicsTypes(TypeRegistry& registry)
     Texture2D::RegisterType(registry);
     RenderTexture::RegisterType(registry);
     Sprite::RegisterType(registry);
+    Material::RegisterType(registry);
     Mesh::RegisterType(registry);
     MeshFilter::RegisterType(registry);
     Renderer::RegisterType(registry);

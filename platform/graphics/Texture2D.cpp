@@ -2,7 +2,9 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/ObjectTable.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/math/Mathf.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/graphics/RenderTexture.h"
@@ -131,6 +133,27 @@ Texture2D* Texture2D::Create(int width, int height, TextureFormat format, bool m
     auto* texture = new Texture2D(std::move(name), width, height, format, mipChain);
     ObjectTable::Instance().Adopt(*texture);
     return texture;
+}
+
+Texture2D* Texture2D::whiteTexture()
+{
+    static Ref<Texture2D>* white = [] {
+        auto* kept = new Ref<Texture2D>();
+        // An asset the engine keeps for itself: gone with the reset, never counted as a leak.
+        Loop::AddResetHook([kept] {
+            Object::DestroyImmediate(kept->get());
+            kept->Reset();
+        });
+        return kept;
+    }();
+    if (!*white) {
+        Texture2D* texture = Create(4, 4, TextureFormat::RGBA32, false, "White");
+        const std::vector<Color> pixels(16, Color::white());
+        texture->SetPixels(pixels);
+        texture->Apply(false, false);
+        *white = texture;
+    }
+    return white->get();
 }
 
 int Texture2D::mipmapCount() const noexcept

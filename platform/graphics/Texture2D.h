@@ -26,6 +26,9 @@ public:
     // uploaded already. Throws ArgumentException for a size below 0 or above 16384.
     static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipChain = true,
                              std::string name = "");
+    // The built-in 4 x 4 opaque white texture, made on first use and kept until an engine reset; what a
+    // graphic without a picture of its own draws with.
+    static Texture2D* whiteTexture();
 
     TextureFormat format() const noexcept { return m_format; }
     // 1 without a mip chain, otherwise one level per halving of the larger side down to 1 pixel.

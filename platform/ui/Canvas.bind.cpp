@@ -15,7 +15,8 @@ void Canvas::RegisterType(engine::TypeRegistry& registry)
         .Field("sortingLayerName", &Canvas::m_sortingLayerName)
         .Field("worldCamera", &Canvas::m_worldCamera)
         .Field("planeDistance", &Canvas::m_planeDistance)
-        .Field("scaleFactor", &Canvas::m_scaleFactor);
+        .Field("scaleFactor", &Canvas::m_scaleFactor)
+        .Field("referencePixelsPerUnit", &Canvas::m_referencePixelsPerUnit);
 }
 
 } // namespace ui

@@ -3,9 +3,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
+#include "platform/engine/math/Mathf.h"
+#include "platform/graphics/SortingLayer.h"
+#include "platform/ui/CanvasUpdateRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -60,6 +64,40 @@ void Canvas::SetOverrideSorting(bool value) noexcept
     engine::Transform::MarkChanged();
 }
 
+void Canvas::SetSortingLayerName(std::string name)
+{
+    m_sortingLayerName = std::move(name);
+    engine::Transform::MarkChanged();
+}
+
+int32_t Canvas::sortingLayerID() const
+{
+    return engine::SortingLayer::NameToID(m_sortingLayerName);
+}
+
+void Canvas::SetSortingLayerID(int32_t id)
+{
+    SetSortingLayerName(engine::SortingLayer::IsValid(id) ? engine::SortingLayer::IDToName(id) : "Default");
+}
+
+int32_t Canvas::sortingLayerValue() const
+{
+    return engine::SortingLayer::GetLayerValueFromName(m_sortingLayerName);
+}
+
+void Canvas::SetWorldCamera(engine::Camera* camera)
+{
+    m_worldCamera = camera;
+    engine::Transform::MarkChanged();
+    UpdateRootRect();
+}
+
+void Canvas::SetPlaneDistance(float distance)
+{
+    m_planeDistance = distance;
+    UpdateRootRect();
+}
+
 void Canvas::SetScaleFactor(float factor)
 {
     if (factor <= 0.0f) {
@@ -86,7 +124,7 @@ Canvas* Canvas::rootCanvas() const
 
 void Canvas::UpdateRootRect()
 {
-    if (!isActiveAndEnabled() || !isRootCanvas()) {
+    if (!isActiveAndEnabled() || !isRootCanvas() || m_renderMode == RenderMode::WorldSpace) {
         return;
     }
     RectTransform* rt = RectTransform::GetOrAdd(*gameObject());
@@ -95,15 +133,31 @@ void Canvas::UpdateRootRect()
     }
     engine::Transform* t = rt;
     const Vector2 screen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
-    t->SetRotation(engine::Quaternion::identity());
+    const engine::Camera* camera = m_renderMode == RenderMode::ScreenSpaceCamera ? m_worldCamera.get() : nullptr;
+    // World units per canvas unit: one pixel on the screen, or a pixel's share of the camera's view.
+    float worldPerUnit = m_scaleFactor;
+    if (camera != nullptr && screen.y > 0.0f) {
+        const float viewHeight =
+            camera->orthographic()
+                ? 2.0f * camera->orthographicSize()
+                : 2.0f * m_planeDistance * std::tan(camera->fieldOfView() * 0.5f * engine::Mathf::Deg2Rad);
+        worldPerUnit = viewHeight / screen.y * m_scaleFactor;
+    }
     const Vector3 parentScale = t->parent() ? t->parent()->lossyScale() : Vector3::one();
     auto divide = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    t->SetLocalScale(Vector3(divide(m_scaleFactor, parentScale.x), divide(m_scaleFactor, parentScale.y),
-                             divide(m_scaleFactor, parentScale.z)));
+    t->SetLocalScale(Vector3(divide(worldPerUnit, parentScale.x), divide(worldPerUnit, parentScale.y),
+                             divide(worldPerUnit, parentScale.z)));
     rt->SetAnchorMin(Vector2::zero());
     rt->SetAnchorMax(Vector2::zero());
     rt->SetPivot(Vector2(0.5f, 0.5f));
     rt->SetSizeDelta(screen / m_scaleFactor);
+    if (camera != nullptr) {
+        const engine::Transform* eye = camera->transform();
+        t->SetRotation(eye->rotation());
+        t->SetPosition(eye->position() + eye->rotation() * Vector3::forward() * m_planeDistance);
+        return;
+    }
+    t->SetRotation(engine::Quaternion::identity());
     t->SetPosition(Vector3(screen.x * 0.5f, screen.y * 0.5f, 0.0f));
 }
 
@@ -112,6 +166,7 @@ void Canvas::ForceUpdateCanvases()
     for (Canvas* canvas : ActiveCanvases()) {
         canvas->UpdateRootRect();
     }
+    CanvasUpdateRegistry::Instance().PerformUpdate();
 }
 
 std::vector<Canvas*> Canvas::ActiveCanvases()

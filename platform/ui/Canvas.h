@@ -1,8 +1,10 @@
 #pragma once
-// The root of a tree of user-interface graphics. A root canvas (one with no enabled canvas above it)
-// covers the screen: its RectTransform is sized to the screen divided by the scale factor and centred on
-// it, so one canvas unit is scaleFactor pixels and world x, y are screen pixels. A nested canvas draws
-// as part of its parent unless it overrides sorting, in which case it draws with its own sorting order.
+// The root of a tree of user-interface graphics. A root overlay canvas (one with no enabled canvas above
+// it) covers the screen: its RectTransform is sized to the screen divided by the scale factor and centred
+// on it, so one canvas unit is scaleFactor pixels and world x, y are screen pixels. A root camera canvas
+// with a camera is sized the same way and placed facing the camera at planeDistance, scaled to fill its
+// view there; a world canvas is left where it is. A nested canvas draws as part of its parent unless it
+// overrides sorting, in which case it draws with its own sorting layer and order.
 
 #include "platform/engine/MonoBehaviour.h"
 #include "platform/engine/Ref.h"
@@ -32,18 +34,26 @@ public:
     void SetSortingOrder(int32_t order) noexcept;
     bool overrideSorting() const noexcept { return m_overrideSorting; }
     void SetOverrideSorting(bool value) noexcept;
-    // Kept for the drawing layer; it does not change the order here.
+    // The sorting layer (see engine::SortingLayer): canvases of later layers draw over earlier ones,
+    // whatever their sorting order. Unknown names count as "Default".
     const std::string& sortingLayerName() const noexcept { return m_sortingLayerName; }
-    void SetSortingLayerName(std::string name) { m_sortingLayerName = std::move(name); }
-    // The camera component of a camera-mode canvas; null when none is set (the canvas then behaves as an
-    // overlay). Callers cast it to their camera type.
+    void SetSortingLayerName(std::string name);
+    int32_t sortingLayerID() const;
+    void SetSortingLayerID(int32_t id);
+    // The layer's place in the drawing order (0 for "Default").
+    int32_t sortingLayerValue() const;
+    // The camera of a camera or world canvas; null when none is set (a camera canvas then behaves as an
+    // overlay, a world canvas uses the main camera).
     engine::Camera* worldCamera() const noexcept { return m_worldCamera.get(); }
-    void SetWorldCamera(engine::Camera* camera) { m_worldCamera = camera; }
+    void SetWorldCamera(engine::Camera* camera);
     float planeDistance() const noexcept { return m_planeDistance; }
-    void SetPlaneDistance(float distance) noexcept { m_planeDistance = distance; }
+    void SetPlaneDistance(float distance);
     // Pixels per canvas unit of a root canvas; values of 0 or below are ignored.
     float scaleFactor() const noexcept { return m_scaleFactor; }
     void SetScaleFactor(float factor);
+    // Sprite pixels that make one canvas unit (what images size themselves by); 100 unless a scaler sets it.
+    float referencePixelsPerUnit() const noexcept { return m_referencePixelsPerUnit; }
+    void SetReferencePixelsPerUnit(float value) noexcept { m_referencePixelsPerUnit = value > 0.0f ? value : 100.0f; }
 
     // No enabled canvas lies above this one.
     bool isRootCanvas() const;
@@ -56,7 +66,8 @@ public:
 
     // Fits this canvas to the screen when it is an active root; does nothing otherwise.
     void UpdateRootRect();
-    // Fits every active root canvas to the screen.
+    // Fits every active root canvas to the screen, then runs the canvas update at once (pending layouts,
+    // then pending graphic rebuilds; see CanvasUpdateRegistry).
     static void ForceUpdateCanvases();
     // Canvases enabled on active objects, in the order they were enabled.
     static std::vector<Canvas*> ActiveCanvases();
@@ -76,6 +87,7 @@ private:
     engine::Ref<engine::Camera> m_worldCamera;
     float m_planeDistance = 100.0f;
     float m_scaleFactor = 1.0f;
+    float m_referencePixelsPerUnit = 100.0f;
     uint64_t m_enableSerial = 0;
 };
 

@@ -15,6 +15,7 @@ namespace {
 struct Batch
 {
     Canvas* sortingCanvas;
+    int32_t sortingLayer;
     int32_t sortingOrder;
     int32_t index;
     int32_t nextDepth = 0;
@@ -58,12 +59,12 @@ void Visit(Walk& walk, engine::Transform& t, const engine::Matrix4x4& parentWorl
     const auto* rt = dynamic_cast<const RectTransform*>(&t);
     const engine::Rect rect = rt ? rt->RectIn(parentRect) : engine::Rect();
 
-    Batch nested{nullptr, 0, 0};
+    Batch nested{nullptr, 0, 0, 0};
     Batch* current = &batch;
     if (Canvas* own = rt ? rt->enabledCanvas() : nullptr) {
         canvas = own;
         if (own != &walk.root && own->overrideSorting()) {
-            nested = Batch{own, own->sortingOrder(), walk.nextBatch++};
+            nested = Batch{own, own->sortingLayerValue(), own->sortingOrder(), walk.nextBatch++};
             current = &nested;
         }
     }
@@ -77,8 +78,8 @@ void Visit(Walk& walk, engine::Transform& t, const engine::Matrix4x4& parentWorl
         item.graphic = graphic;
         item.canvas = canvas;
         item.sortingCanvas = current->sortingCanvas;
-        item.key = DrawKey{walk.renderRank, current->sortingOrder, walk.root.enableSerial(), current->index,
-                           current->nextDepth++};
+        item.key = DrawKey{walk.renderRank,          current->sortingLayer, current->sortingOrder,
+                           walk.root.enableSerial(), current->index,        current->nextDepth++};
         item.localToWorld = world;
         item.rect = rect;
         walk.out.push_back(item);
@@ -98,7 +99,7 @@ void DrawOrder::CollectRoot(Canvas& root, std::vector<DrawItem>& out)
     }
     const int32_t rank = root.renderMode() == RenderMode::ScreenSpaceOverlay ? 1 : 0;
     Walk walk{root, rank, 1, out};
-    Batch rootBatch{&root, root.sortingOrder(), 0};
+    Batch rootBatch{&root, root.sortingLayerValue(), root.sortingOrder(), 0};
     const engine::Transform* parent = t->parent();
     const engine::Matrix4x4 parentWorld = parent ? parent->localToWorldMatrix() : engine::Matrix4x4::identity();
     const auto* rt = dynamic_cast<const RectTransform*>(t);

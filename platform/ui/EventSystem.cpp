@@ -1,6 +1,7 @@
 #include "platform/ui/EventSystem.h"
 
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 
@@ -58,6 +59,37 @@ void EventSystem::Update()
     if (current() == this) {
         m_module.Process();
     }
+}
+
+void EventSystem::SetSelectedGameObject(engine::GameObject* go)
+{
+    if (m_selecting || m_selected.get() == go) {
+        return;
+    }
+    struct Selecting
+    {
+        bool& flag;
+        ~Selecting() { flag = false; }
+    } selecting{m_selecting};
+    m_selecting = true;
+    engine::GameObject* previous = m_selected.get();
+    m_selected = go;
+    auto tell = [](engine::GameObject* target, bool selected) {
+        if (target == nullptr) {
+            return;
+        }
+        std::vector<engine::Ref<Selectable>> selectables;
+        for (Selectable* selectable : target->GetComponents<Selectable>()) {
+            selectables.emplace_back(selectable);
+        }
+        for (const auto& ref : selectables) {
+            if (Selectable* selectable = ref.get()) {
+                selected ? selectable->OnSelect() : selectable->OnDeselect();
+            }
+        }
+    };
+    tell(previous, false);
+    tell(go, true);
 }
 
 } // namespace ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
 #include "platform/ui/PointerInputModule.h"
 #include "platform/ui/RaycastResult.h"
 #include "platform/ui/UIBehaviour.h"
@@ -33,6 +35,11 @@ public:
     void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results);
     // Whether the pointer (-1 the mouse; a finger id for touches) is over an object that raycasts hit.
     bool IsPointerOverGameObject(int32_t pointerId = -1) const { return m_module.IsPointerOverGameObject(pointerId); }
+    // The selected object (a control the player pressed last, or one selected by code); null for none.
+    engine::GameObject* currentSelectedGameObject() const noexcept { return m_selected.get(); }
+    // Selects go: the selectables of the object left are told OnDeselect, then those of go OnSelect. A
+    // selection made while one is under way is ignored.
+    void SetSelectedGameObject(engine::GameObject* go);
     PointerInputModule& inputModule() noexcept { return m_module; }
     const PointerInputModule& inputModule() const noexcept { return m_module; }
 
@@ -47,6 +54,8 @@ protected:
 private:
     PointerInputModule m_module;
     int32_t m_pixelDragThreshold = 10;
+    engine::Ref<engine::GameObject> m_selected;
+    bool m_selecting = false;
 };
 
 } // namespace ui

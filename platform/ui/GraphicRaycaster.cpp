@@ -42,7 +42,13 @@ engine::Camera* GraphicRaycaster::eventCamera() const
 {
     const Canvas* own = canvas();
     const Canvas* root = own ? own->rootCanvas() : nullptr;
-    return root && root->renderMode() == RenderMode::ScreenSpaceCamera ? root->worldCamera() : nullptr;
+    if (root == nullptr || root->renderMode() == RenderMode::ScreenSpaceOverlay) {
+        return nullptr;
+    }
+    if (root->renderMode() == RenderMode::WorldSpace && root->worldCamera() == nullptr) {
+        return engine::Camera::main();
+    }
+    return root->worldCamera();
 }
 
 bool GraphicRaycaster::RefreshTargets()
@@ -64,6 +70,7 @@ bool GraphicRaycaster::RefreshTargets()
     if (own != nullptr && own->isActiveAndEnabled()) {
         Canvas* root = own->rootCanvas();
         root->UpdateRootRect();
+        const engine::Camera* camera = eventCamera();
         DrawOrder::CollectRoot(*root, m_targets);
         std::erase_if(m_targets, [own](const DrawItem& item) { return item.canvas != own; });
         m_boxes.reserve(m_targets.size());
@@ -77,7 +84,10 @@ bool GraphicRaycaster::RefreshTargets()
                                                 {r.xMax(), r.yMin(), 0.0f}};
             Box box{};
             for (int i = 0; i < 4; ++i) {
-                const engine::Vector3 c = item.localToWorld.MultiplyPoint3x4(corners[i]);
+                engine::Vector3 c = item.localToWorld.MultiplyPoint3x4(corners[i]);
+                if (camera != nullptr) {
+                    c = camera->WorldToScreenPoint(c);
+                }
                 box.minX = i == 0 ? c.x : std::min(box.minX, c.x);
                 box.maxX = i == 0 ? c.x : std::max(box.maxX, c.x);
                 box.minY = i == 0 ? c.y : std::min(box.minY, c.y);
@@ -107,8 +117,9 @@ const GraphicRaycaster::ExactTest& GraphicRaycaster::ExactTestOf(std::size_t i)
     m_exactIndex[i] = static_cast<int32_t>(m_exact.size() - 1);
     exact.origin = toWorld.MultiplyPoint3x4(engine::Vector3::zero());
     exact.normal = toWorld.MultiplyVector(engine::Vector3::forward());
-    // As RectTransformUtility::ScreenPointToLocalPoint: no hit on a plane seen edge-on or a collapsed matrix.
-    exact.hittable = std::fabs(exact.normal.z) >= 1e-6f && toWorld.determinant() != 0.0f;
+    // As RectTransformUtility::ScreenPointToLocalPoint: no hit through a collapsed matrix (nor, below, on a
+    // plane seen edge-on).
+    exact.hittable = toWorld.determinant() != 0.0f;
     if (exact.hittable) {
         exact.worldToLocal = toWorld.inverse();
     }
@@ -122,9 +133,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         return;
     }
     const engine::Vector2 point = eventData.position;
-    const Canvas* root = m_targetsRoot.get();
-    const engine::Object* camera =
-        root && root->renderMode() == RenderMode::ScreenSpaceCamera ? root->worldCamera() : nullptr;
+    const engine::Camera* camera = eventCamera();
     // By index, re-reading the sizes: a graphic's own test below may change the tree and raycast again,
     // which rebuilds the targets.
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
@@ -141,17 +150,40 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         if (!exact.hittable) {
             continue;
         }
-        // The ray (x, y, z) for all z meets the rectangle's plane at this z.
         const engine::Vector3& o = exact.origin;
         const engine::Vector3& n = exact.normal;
-        const float z = o.z - ((point.x - o.x) * n.x + (point.y - o.y) * n.y) / n.z;
-        const engine::Vector3 world(point.x, point.y, z);
+        engine::Vector3 world;
+        float distance = 0.0f;
+        if (camera == nullptr) {
+            if (std::fabs(n.z) < 1e-6f) {
+                continue;
+            }
+            // The ray (x, y, z) for all z meets the rectangle's plane at this z.
+            const float z = o.z - ((point.x - o.x) * n.x + (point.y - o.y) * n.y) / n.z;
+            world = engine::Vector3(point.x, point.y, z);
+        } else {
+            const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(point.x, point.y, 0.0f));
+            const float facing = engine::Vector3::Dot(ray.direction(), n);
+            if (std::fabs(facing) < 1e-6f) {
+                continue;
+            }
+            distance = engine::Vector3::Dot(o - ray.origin(), n) / facing;
+            if (distance < 0.0f) {
+                continue;
+            }
+            world = ray.GetPoint(distance);
+        }
         const engine::Vector3 local = exact.worldToLocal.MultiplyPoint3x4(world);
         if (!m_targets[i].rect.Contains(engine::Vector2(local.x, local.y))) {
             continue;
         }
-        if (m_ignoreReversedGraphics && exact.facing.z <= 0.0f) {
-            continue;
+        if (m_ignoreReversedGraphics) {
+            // Facing the viewer: towards -z on the screen, against the camera's forward axis in a camera.
+            const engine::Vector3 toward =
+                camera ? camera->transform()->rotation() * engine::Vector3::forward() : engine::Vector3::forward();
+            if (engine::Vector3::Dot(exact.facing, toward) <= 0.0f) {
+                continue;
+            }
         }
         // Filled in before the graphic's own test, which may rebuild the targets.
         RaycastResult hit;
@@ -161,6 +193,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         hit.sortingOrder = m_targets[i].key.sortingOrder;
         hit.drawKey = m_targets[i].key;
         hit.worldPosition = world;
+        hit.distance = distance;
         hit.worldNormal = exact.facing * -1.0f;
         hit.screenPosition = point;
         if (!graphic->Raycast(point, camera)) {

@@ -43,7 +43,8 @@ public:
 
     // The enabled canvas on this object; null when there is none.
     Canvas* canvas() const;
-    // The camera of a camera-mode canvas; null for overlays (and cameras left unset).
+    // The camera the canvas is seen through: a camera canvas's camera (null when unset, so it works as an
+    // overlay), a world canvas's camera or else the main camera; null for overlays.
     engine::Camera* eventCamera() const;
 
     // Appends the hits under eventData.position among this raycaster's graphics: raycast targets whose

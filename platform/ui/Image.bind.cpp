@@ -7,7 +7,7 @@ namespace ui {
 void Image::RegisterType(engine::TypeRegistry& registry)
 {
     registry.Type<Image>("ui.Image", engine::TypeGroup::EngineCore)
-        .Base<Graphic>()
+        .Base<MaskableGraphic>()
         .Factory()
         .Field("sprite", &Image::m_sprite)
         .Field("type", &Image::m_type)
@@ -16,7 +16,8 @@ void Image::RegisterType(engine::TypeRegistry& registry)
         .Field("fillOrigin", &Image::m_fillOrigin)
         .Field("fillClockwise", &Image::m_fillClockwise)
         .Field("fillCenter", &Image::m_fillCenter)
-        .Field("preserveAspect", &Image::m_preserveAspect);
+        .Field("preserveAspect", &Image::m_preserveAspect)
+        .Field("pixelsPerUnitMultiplier", &Image::m_pixelsPerUnitMultiplier);
 }
 
 } // namespace ui

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+class Camera;
+} // namespace engine
+
 namespace ui {
 
 // The state of one pointer (a mouse button or a touch) as the event system tracks it from frame to frame,
@@ -58,6 +62,11 @@ public:
     void Use() noexcept { m_used = true; }
     // Clears the used flag before the next event is sent.
     void Reset() noexcept { m_used = false; }
+
+    // The cameras of the canvases under the pointer and of the press (see GraphicRaycaster::eventCamera);
+    // null for overlays.
+    engine::Camera* enterEventCamera() const;
+    engine::Camera* pressEventCamera() const;
 
     bool IsPointerMoving() const { return delta.sqrMagnitude() > 0.0f; }
     bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0.0f; }

@@ -7,7 +7,7 @@ namespace ui {
 void RawImage::RegisterType(engine::TypeRegistry& registry)
 {
     registry.Type<RawImage>("ui.RawImage", engine::TypeGroup::EngineCore)
-        .Base<Graphic>()
+        .Base<MaskableGraphic>()
         .Factory()
         .Field("texture", &RawImage::m_texture)
         .Field("uvRect", &RawImage::m_uvRect);

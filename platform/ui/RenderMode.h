@@ -2,12 +2,15 @@
 
 namespace ui {
 
-// How a root canvas is placed. Both modes lay the canvas out over the screen in pixels; overlay
-// canvases draw above camera ones.
+// How a root canvas is placed. An overlay canvas covers the screen in pixels; a camera canvas covers its
+// camera's view at planeDistance in front of it (in pixels too without a camera); a world canvas stays
+// where its transform puts it and is seen through its camera (the main camera when none is set).
+// Overlay canvases draw above the others.
 enum class RenderMode
 {
     ScreenSpaceOverlay,
-    ScreenSpaceCamera
+    ScreenSpaceCamera,
+    WorldSpace
 };
 
 } // namespace ui

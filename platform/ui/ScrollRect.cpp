@@ -159,7 +159,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData)
     }
     UpdateBounds();
     m_pointerStartLocalCursor = Vector2::zero();
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, m_pointerStartLocalCursor);
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, m_pointerStartLocalCursor,
+                                                             eventData.pressEventCamera());
     m_contentStartPosition = m_content->anchoredPosition();
     m_dragging = true;
 }
@@ -171,7 +172,8 @@ void ScrollRect::OnDrag(PointerEventData& eventData)
         return;
     }
     Vector2 cursor;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, cursor)) {
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, cursor,
+                                                                  eventData.pressEventCamera())) {
         return;
     }
     UpdateBounds();

@@ -135,8 +135,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData)
     const engine::Rect rect = area->rect();
     const int i = axis();
     Vector2 local;
-    if (rect.size()[i] <= 0.0f ||
-        !RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, eventData.position, local)) {
+    if (rect.size()[i] <= 0.0f || !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                                      *area, eventData.position, local, eventData.pressEventCamera())) {
         return;
     }
     const float share = Mathf::Clamp01((local[i] - rect.position()[i]) / rect.size()[i]);

@@ -7,7 +7,7 @@ namespace ui {
 void Text::RegisterType(engine::TypeRegistry& registry)
 {
     registry.Type<Text>("ui.Text", engine::TypeGroup::EngineCore)
-        .Base<Graphic>()
+        .Base<MaskableGraphic>()
         .Factory()
         .Field("text", &Text::m_text)
         .Field("font", &Text::m_font)

@@ -79,14 +79,22 @@ Tag ReadTag(std::string_view text, std::size_t at)
     return {};
 }
 
-// Lines of one paragraph (no "\n" inside) wrapped at maxWidth.
-int WrappedLines(std::string_view paragraph, float fontSize, float maxWidth)
+// Lines of one paragraph (no "\n" inside) wrapped at maxWidth; the byte offsets where the second and later
+// lines start go to `breaks` when given.
+int WrappedLines(std::string_view paragraph, float fontSize, float maxWidth, std::vector<std::size_t>* breaks)
 {
     int lines = 1;
     float lineWidth = 0.0f;    // up to the end of the last placed unit
     float pendingSpace = 0.0f; // spaces after it, placed only when something follows on the same line
+    auto breakAt = [&](std::size_t at) {
+        ++lines;
+        if (breaks != nullptr) {
+            breaks->push_back(at);
+        }
+    };
     std::size_t offset = 0;
     while (offset < paragraph.size()) {
+        const std::size_t unitStart = offset;
         const char32_t c = base::Text::NextCodePoint(paragraph, offset);
         const float advance = TextLayout::Advance(c, fontSize);
         if (c == U' ') {
@@ -95,7 +103,7 @@ int WrappedLines(std::string_view paragraph, float fontSize, float maxWidth)
         }
         // A unit is a wide character or a run of narrow non-space characters.
         float unitWidth = advance;
-        std::vector<float> pieces{advance};
+        std::vector<std::pair<std::size_t, float>> pieces{{unitStart, advance}};
         if (!IsWide(c)) {
             while (offset < paragraph.size()) {
                 std::size_t next = offset;
@@ -103,14 +111,14 @@ int WrappedLines(std::string_view paragraph, float fontSize, float maxWidth)
                 if (n == U' ' || IsWide(n)) {
                     break;
                 }
-                offset = next;
                 const float a = TextLayout::Advance(n, fontSize);
+                pieces.emplace_back(offset, a);
+                offset = next;
                 unitWidth += a;
-                pieces.push_back(a);
             }
         }
         if (lineWidth > 0.0f && lineWidth + pendingSpace + unitWidth > maxWidth) {
-            ++lines;
+            breakAt(unitStart);
             lineWidth = 0.0f;
             pendingSpace = 0.0f;
         }
@@ -119,9 +127,9 @@ int WrappedLines(std::string_view paragraph, float fontSize, float maxWidth)
         } else {
             // Too wide for a line of its own: break it between characters.
             lineWidth += pendingSpace;
-            for (float piece : pieces) {
+            for (const auto& [at, piece] : pieces) {
                 if (lineWidth > 0.0f && lineWidth + piece > maxWidth) {
-                    ++lines;
+                    breakAt(at);
                     lineWidth = 0.0f;
                 }
                 lineWidth += piece;
@@ -193,7 +201,35 @@ int TextLayout::LineCount(std::string_view text, float fontSize, float maxWidth,
     while (true) {
         const std::size_t end = text.find('\n', start);
         const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
-        lines += (wrap && maxWidth > 0.0f) ? WrappedLines(paragraph, fontSize, maxWidth) : 1;
+        lines += (wrap && maxWidth > 0.0f) ? WrappedLines(paragraph, fontSize, maxWidth, nullptr) : 1;
+        if (end == std::string_view::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::string_view> TextLayout::Lines(std::string_view text, float fontSize, float maxWidth, bool wrap)
+{
+    std::vector<std::string_view> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        std::vector<std::size_t> breaks;
+        if (wrap && maxWidth > 0.0f) {
+            WrappedLines(paragraph, fontSize, maxWidth, &breaks);
+        }
+        std::size_t from = 0;
+        for (std::size_t at : breaks) {
+            lines.push_back(paragraph.substr(from, at - from));
+            from = at;
+        }
+        lines.push_back(paragraph.substr(from));
         if (end == std::string_view::npos) {
             break;
         }

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -28,6 +29,9 @@ public:
     static float LineWidth(std::string_view text, float fontSize);
     // The number of lines text takes; 0 for empty text. maxWidth <= 0, or wrap false, breaks only at "\n".
     static int LineCount(std::string_view text, float fontSize, float maxWidth, bool wrap);
+    // The lines themselves (views into text, without the "\n"; a wrapped line keeps the spaces before the
+    // break); as many as LineCount gives.
+    static std::vector<std::string_view> Lines(std::string_view text, float fontSize, float maxWidth, bool wrap);
     // The height of `lines` lines: one line height for the first, lineSpacing line heights for each other.
     static float Height(int lines, float fontSize, float lineSpacing);
 };

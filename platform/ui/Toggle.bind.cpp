@@ -2,6 +2,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ToggleGroup.h"
 
 namespace ui {
 
@@ -12,6 +13,8 @@ void Toggle::RegisterType(engine::TypeRegistry& registry)
         .Factory()
         .Field("isOn", &Toggle::m_isOn)
         .Field("graphic", &Toggle::m_graphic)
+        .Field("toggleTransition", &Toggle::m_toggleTransition)
+        .Field("group", &Toggle::m_group)
         .Field("onValueChanged", &Toggle::m_onValueChanged);
 }
 

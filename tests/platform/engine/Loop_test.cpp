@@ -67,6 +67,67 @@ TEST_F(LoopTest, Step_InterleavesBehavioursWithTheSchedulersPhases)
                                     "A.LateUpdate", "phase LateUpdate", "phase EndOfFrame"}));
 }
 
+// Frame hooks stay registered for the rest of the process, so these write only while a test says so.
+bool& HooksListening()
+{
+    static bool listening = false;
+    return listening;
+}
+
+// An object outside every scene, as a layer's built-in asset is.
+class Held : public Object
+{
+};
+
+Ref<Held>& HeldObject()
+{
+    static Ref<Held> held;
+    return held;
+}
+
+TEST_F(LoopTest, FrameHooks_RunAfterUpdateAndBeforeRender_ResetHooksRunFirst)
+{
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        for (FrameHookPoint point : {FrameHookPoint::BeforeRender, FrameHookPoint::AfterUpdate}) {
+            const std::string name = point == FrameHookPoint::AfterUpdate ? "after update" : "before render";
+            Loop::AddFrameHook(point, [name] {
+                if (HooksListening()) {
+                    Journal().push_back(name);
+                }
+            });
+        }
+        // Runs before the leak count: an object it still holds is not reported.
+        Loop::AddResetHook([] {
+            if (HooksListening()) {
+                Journal().push_back("reset");
+                delete HeldObject().get();
+            }
+        });
+    }
+    HooksListening() = true;
+    GameObject* go = GameObject::Create("go");
+    AddRecorder(go, "A");
+    auto late = [](tasks::Phase phase, std::string name) -> tasks::Task<void> {
+        co_await tasks::Yield(phase);
+        Journal().push_back(name);
+    };
+    auto end = late(tasks::Phase::EndOfFrame, "phase EndOfFrame");
+    auto update = late(tasks::Phase::Update, "phase Update");
+    TakeJournal();
+
+    Step();
+    EXPECT_EQ(TakeJournal(), (Lines{"A.Start", "A.FixedUpdate", "A.Update", "phase Update", "after update",
+                                    "A.LateUpdate", "before render", "phase EndOfFrame"}));
+    Object::DestroyImmediate(go);
+    HeldObject() = new Held();
+    TakeJournal();
+    EXPECT_EQ(Loop::Reset(), 0u);
+    EXPECT_EQ(TakeJournal(), (Lines{"reset"}));
+    HooksListening() = false;
+}
+
 TEST_F(LoopTest, Reset_ReportsObjectsOutsideEveryScene)
 {
     class Loose : public Object

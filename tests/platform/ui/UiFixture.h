@@ -105,6 +105,12 @@ protected:
         return rt;
     }
 
+    // A plain child rectangle (100 x 100, centred) under parent.
+    static RectTransform* MakeRectFor(const std::string& name, engine::Component* parent)
+    {
+        return MakeRect(name, parent, Placement{});
+    }
+
     // An image of the given size centred at (x, y) of a root canvas (screen pixels for an overlay).
     static Image* MakeImageAt(const std::string& name, engine::Component* parent, float x, float y, float width,
                               float height)

@@ -1,0 +1,26 @@
+#include "platform/ui/HorizontalLayoutGroup.h"
+
+namespace ui {
+
+void HorizontalLayoutGroup::CalculateLayoutInputHorizontal()
+{
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, false);
+}
+
+void HorizontalLayoutGroup::CalculateLayoutInputVertical()
+{
+    CalcAlongAxis(1, false);
+}
+
+void HorizontalLayoutGroup::SetLayoutHorizontal()
+{
+    SetChildrenAlongAxis(0, false);
+}
+
+void HorizontalLayoutGroup::SetLayoutVertical()
+{
+    SetChildrenAlongAxis(1, false);
+}
+
+} // namespace ui

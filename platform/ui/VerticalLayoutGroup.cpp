@@ -1,0 +1,26 @@
+#include "platform/ui/VerticalLayoutGroup.h"
+
+namespace ui {
+
+void VerticalLayoutGroup::CalculateLayoutInputHorizontal()
+{
+    LayoutGroup::CalculateLayoutInputHorizontal();
+    CalcAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::CalculateLayoutInputVertical()
+{
+    CalcAlongAxis(1, true);
+}
+
+void VerticalLayoutGroup::SetLayoutHorizontal()
+{
+    SetChildrenAlongAxis(0, true);
+}
+
+void VerticalLayoutGroup::SetLayoutVertical()
+{
+    SetChildrenAlongAxis(1, true);
+}
+
+} // namespace ui
