@@ -13,7 +13,12 @@
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
+#include "vantel/ui/GuideCompleteCondition_ClickAny.h"
+#include "vantel/ui/GuideCompleteCondition_ClickButton.h"
+#include "vantel/ui/GuideConfig.h"
+#include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/IState.h"
+#include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/UIAnimation.h"
@@ -57,6 +62,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<StateManager>(registry);
     RegisterOnce<Audio::Audio>(registry);
     RegisterOnce<Audio::AudioManager>(registry);
+    RegisterOnce<GuideSystem::MaskWindow>(registry);
+    RegisterOnce<GuideSystem::GuideConfig>(registry);
+    RegisterOnce<GuideSystem::GuideCompleteCondition_ClickButton>(registry);
+    RegisterOnce<GuideSystem::GuideCompleteCondition_ClickAny>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -70,6 +79,7 @@ void Bind(script::ScriptDomain& domain)
     StateManager::Bind(domain);
     Audio::Audio::Bind(domain);
     Audio::AudioManager::Bind(domain);
+    GuideSystem::GuideSystem::Bind(domain);
 }
 
 } // namespace QX::Vantel::UI
