@@ -143,8 +143,7 @@ void GuideSystem::TryProcessGuide(const std::string& ID)
     ProcessGuide(ID, settings->GuideSteps, state.currentRun, first).Forget();
 }
 
-tasks::Task<void> GuideSystem::ProcessGuide(std::string ID, std::vector<GuideStyle> steps, uint64_t run,
-                                           int32_t first)
+tasks::Task<void> GuideSystem::ProcessGuide(std::string ID, std::vector<GuideStyle> steps, uint64_t run, int32_t first)
 {
     const auto count = static_cast<int32_t>(steps.size());
     GuideState& state = State();
