@@ -13,10 +13,15 @@
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
+#include "vantel/ui/GuideCompleteCondition_ClickAny.h"
+#include "vantel/ui/GuideCompleteCondition_ClickButton.h"
+#include "vantel/ui/GuideConfig.h"
+#include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
+#include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
@@ -67,6 +72,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Localization::TextLocalizationComponent>(registry);
     RegisterOnce<Localization::TMProUGUILocalizationComponent>(registry);
     RegisterOnce<Localization::ImageLocalizationComponent>(registry);
+    RegisterOnce<GuideSystem::MaskWindow>(registry);
+    RegisterOnce<GuideSystem::GuideConfig>(registry);
+    RegisterOnce<GuideSystem::GuideCompleteCondition_ClickButton>(registry);
+    RegisterOnce<GuideSystem::GuideCompleteCondition_ClickAny>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -80,6 +89,7 @@ void Bind(script::ScriptDomain& domain)
     StateManager::Bind(domain);
     Audio::Audio::Bind(domain);
     Audio::AudioManager::Bind(domain);
+    GuideSystem::GuideSystem::Bind(domain);
 }
 
 } // namespace QX::Vantel::UI
