@@ -6,6 +6,8 @@
 #include "platform/script/ScriptDomain.h"
 #include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/AlertDialog.h"
+#include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
@@ -16,6 +18,7 @@
 #include "vantel/ui/IState.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/StateManager.h"
+#include "vantel/ui/ToastWindow.h"
 #include "vantel/ui/UIAnimation.h"
 #include "vantel/ui/UIView.h"
 #include "vantel/ui/Window.h"
@@ -47,6 +50,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Window>(registry);
     RegisterOnce<WindowManager>(registry);
     RegisterOnce<GlobalWindowManager>(registry);
+    RegisterOnce<AlertDialogWindow>(registry);
+    RegisterOnce<ToastWindow>(registry);
     RegisterOnce<UIAnimation>(registry);
     RegisterOnce<AlphaAnimation>(registry);
     RegisterOnce<GenericUIAnimator>(registry);
@@ -57,6 +62,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<StateManager>(registry);
     RegisterOnce<Audio::Audio>(registry);
     RegisterOnce<Audio::AudioManager>(registry);
+    AlertDialog::InstallUpdatePrompt();
 }
 
 void Bind(script::ScriptDomain& domain)
