@@ -4,12 +4,16 @@
 #include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Canvas.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/Logger.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
+#include "vantel/ui/GlobalWindowManager.h"
 
 #include <charconv>
 #include <csignal>
@@ -37,6 +41,16 @@ template <class T> bool ParseNumber(std::string_view text, T& value)
 extern "C" void RequestQuit(int)
 {
     engine::Application::Quit();
+}
+
+// The first scene: a canvas whose window manager shows the dialogs of start-up (the content-update prompt).
+void BuildLaunchScene(engine::Scene)
+{
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<ui::Canvas>();
+    engine::GameObject* windows = engine::GameObject::Create("GlobalWindowManager");
+    windows->transform()->SetParent(canvas->transform(), false);
+    windows->AddComponent<QX::Vantel::UI::GlobalWindowManager>();
 }
 
 int Usage(FILE* out, int exitCode)
@@ -86,7 +100,7 @@ int main(int argc, char** argv)
         [] { QX::Vantel::ILRSolution::ILRuntimeManager::ExecuteHotClassMainMethod(); });
     // The log file belongs to a run of the program, not to the tests that start the engine many times.
     engine::Loop::AddStartHook(engine::StartHookTiming::AfterSceneLoad, &QX::Vantel::Logger::Init);
-    engine::SceneManager::AddBuiltInScene("Launch", nullptr);
+    engine::SceneManager::AddBuiltInScene("Launch", &BuildLaunchScene);
     engine::Loop::Start("Launch");
     const int64_t frames = engine::Loop::Run(limits);
     engine::Debug::Log("bingo: ended after " + std::to_string(frames) + " frames");

@@ -1,20 +1,20 @@
 #pragma once
-// The framework's modal dialog. Its buttons answer kButtonPositive (the confirm button), kButtonNegative
-// (the cancel button, and a tap outside when that is allowed) and kButtonNeutral. The window itself is not
-// built yet: until it is, every ShowMessage fails its task with base::NotSupportedException and calls no
-// callback.
+// The framework's modal question. Each ShowMessage loads (or is given) an AlertDialogWindow, shows it and
+// gives the answer of the button pressed: BUTTON_POSITIVE from the dialog's confirm button, BUTTON_NEGATIVE
+// from its cancel button (and a tap outside when that is allowed), BUTTON_NEUTRAL from its neutral button.
+// The forms that take texts put the confirmButtonText argument on the cancel button and the
+// cancelButtonText argument on the confirm button, so the caller's confirm text answers BUTTON_NEGATIVE.
 
 #include "platform/base/Delegate.h"
+#include "platform/engine/Ref.h"
 #include "platform/tasks/Task.h"
 
 #include <cstdint>
 #include <string>
 
-namespace engine {
-class GameObject;
-}
-
 namespace QX::Vantel::UI {
+
+class AlertDialogWindow;
 
 class AlertDialog
 {
@@ -27,18 +27,44 @@ public:
     // The content key of the dialog window.
     static constexpr const char* DEFAULT_VIEW_NAME = "AlertDialog.prefab";
 
-    // No neutral button, a tap outside not accepted. The button answering BUTTON_NEGATIVE shows
-    // confirmButtonText and the one answering BUTTON_POSITIVE shows cancelButtonText. Any text may be empty,
-    // afterHideCallback may be empty; the task gives the answer of the first button pressed.
+    // The key the forms without a window load: the one set, or DEFAULT_VIEW_NAME while it is empty.
+    static std::string ViewName();
+    static void SetViewName(std::string viewName);
+
+    // One button, showing buttonText and answering BUTTON_NEGATIVE.
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(std::string message, std::string title,
+                                                          std::string buttonText,
+                                                          base::Action<int32_t> afterHideCallback = {});
+    // No neutral button, a tap outside not accepted.
     [[nodiscard]] static tasks::Task<int32_t> ShowMessage(std::string message, std::string title,
                                                           std::string confirmButtonText, std::string cancelButtonText,
                                                           base::Action<int32_t> afterHideCallback = {});
-    // The full form; contentView null loads the dialog window from content (DEFAULT_VIEW_NAME).
-    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(engine::GameObject* contentView, std::string message,
+    // The full form; a null contentView loads the window under ViewName, failing with NotFoundException
+    // "Not found the dialog window named \"<key>\"." when none loads. Any text may be empty; afterHideCallback
+    // is accepted and not called.
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(AlertDialogWindow* contentView, std::string message,
                                                           std::string title, std::string confirmButtonText,
                                                           std::string neutralButtonText, std::string cancelButtonText,
                                                           bool canceledOnTouchOutside,
                                                           base::Action<int32_t> afterHideCallback = {});
+    // The full form without a message.
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(AlertDialogWindow* contentView, std::string title,
+                                                          std::string confirmButtonText, std::string neutralButtonText,
+                                                          std::string cancelButtonText, bool canceledOnTouchOutside,
+                                                          base::Action<int32_t> afterHideCallback = {});
+    // The template under ViewName, unchanged.
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage();
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(std::string viewName);
+    // Shows the dialog template under viewName (ViewName when empty) unchanged: its own buttons must call
+    // Button_OnClick, or it never answers. When showing or waiting fails, the dialog is dismissed without
+    // waiting and the failure passes on. contentViewName is not used.
+    [[nodiscard]] static tasks::Task<int32_t> ShowMessage(std::string viewName, std::string contentViewName);
+
+    // Makes the two-button form the application core's content-update prompt.
+    static void InstallUpdatePrompt();
+
+private:
+    [[nodiscard]] static tasks::Task<engine::Ref<AlertDialogWindow>> Load(std::string viewName);
 };
 
 } // namespace QX::Vantel::UI

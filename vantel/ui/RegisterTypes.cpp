@@ -6,6 +6,8 @@
 #include "platform/script/ScriptDomain.h"
 #include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/AlertDialog.h"
+#include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
@@ -26,6 +28,7 @@
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
+#include "vantel/ui/ToastWindow.h"
 #include "vantel/ui/UIAnimation.h"
 #include "vantel/ui/UIView.h"
 #include "vantel/ui/Window.h"
@@ -57,6 +60,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Window>(registry);
     RegisterOnce<WindowManager>(registry);
     RegisterOnce<GlobalWindowManager>(registry);
+    RegisterOnce<AlertDialogWindow>(registry);
+    RegisterOnce<ToastWindow>(registry);
     RegisterOnce<UIAnimation>(registry);
     RegisterOnce<AlphaAnimation>(registry);
     RegisterOnce<GenericUIAnimator>(registry);
@@ -76,6 +81,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<GuideSystem::GuideConfig>(registry);
     RegisterOnce<GuideSystem::GuideCompleteCondition_ClickButton>(registry);
     RegisterOnce<GuideSystem::GuideCompleteCondition_ClickAny>(registry);
+    AlertDialog::InstallUpdatePrompt();
 }
 
 void Bind(script::ScriptDomain& domain)

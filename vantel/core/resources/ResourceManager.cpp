@@ -4,6 +4,7 @@
 #include "platform/graphics/Texture2D.h"
 #include "vantel/core/config/GlobalConfigLoader.h"
 #include "vantel/core/config/ResourceConfig.h"
+#include "vantel/core/resources/UpdatePrompt.h"
 
 #include <string_view>
 #include <unordered_map>
@@ -218,8 +219,42 @@ void ResourceManager::Reset()
 tasks::Task<void> ResourceManager::InternalInitAsync()
 {
     Config::GlobalConfigLoader::SetRemoteLoader(&LoadConfigAsset);
-    tasks::Task<bool> initializing = ResourceProvider()->InitializationAsync();
+    const std::shared_ptr<IResourceProvider> provider = ResourceProvider();
+    const bool disabled = Config::ResourceConfig::Instance()->DisableHotUpdate();
+    tasks::Task<bool> initializing = provider->InitializationAsync();
     (void)co_await std::move(initializing);
+    if (disabled) {
+        mUpdateStatus.SetUpdateResult(UpdateStatus::Skip);
+        co_return;
+    }
+    mUpdateStatus.SetUpdateStatus(UpdateStatus::Checking);
+    tasks::Task<bool> checking = provider->CheckUpdateAsync();
+    const bool checked = co_await std::move(checking);
+    if (!checked) {
+        mUpdateStatus.SetUpdateResult(UpdateStatus::UpdateFail);
+        co_return;
+    }
+    tasks::Task<int64_t> sizing = provider->GetDownloadSizeAsync();
+    const int64_t bytes = co_await std::move(sizing);
+    if (bytes <= 0) {
+        mUpdateStatus.SetUpdateResult(UpdateStatus::NoUpdate);
+        co_return;
+    }
+    tasks::Task<bool> asking = UpdatePrompt::AskToDownload(bytes);
+    const bool download = co_await std::move(asking);
+    if (!download) {
+        mUpdateStatus.SetUpdateResult(UpdateStatus::Skip);
+        co_return;
+    }
+    mUpdateStatus.SetUpdateStatus(UpdateStatus::Updating);
+    const base::LifeToken alive = mUpdateStatus.Token();
+    tasks::Task<bool> downloading = provider->StartDownloadAsync([this, alive](float value) {
+        if (alive.Alive()) {
+            Report(value);
+        }
+    });
+    const bool downloaded = co_await std::move(downloading);
+    mUpdateStatus.SetUpdateResult(downloaded ? UpdateStatus::UpdateSuccess : UpdateStatus::UpdateFail);
 }
 
 void ResourceManager::InternalDispose(bool)

@@ -13,10 +13,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/WhenAll.h"
+#include "vantel/core/ModuleBase.h"
 #include "vantel/core/resources/AssetType.h"
 #include "vantel/core/resources/IResourceProvider.h"
-#include "vantel/core/ModuleBase.h"
 #include "vantel/core/resources/UpdateStatus.h"
+#include "vantel/core/resources/UpdateStatusKeeper.h"
 
 #include <memory>
 #include <string>
@@ -112,7 +113,9 @@ public:
     template <class T> static void AddConfigType() { AddConfigType(AssetType::Of<T>()); }
     static void AddConfigType(const AssetType& type);
 
-    Vantel::UpdateStatus UpdateStatus() const noexcept { return mUpdateStatus; }
+    // The content-update check's status: None, then Checking and possibly Updating, then one result.
+    Vantel::UpdateStatus UpdateStatus() const noexcept { return mUpdateStatus.Status(); }
+    // Raised with each new status; for a result, right after OnUpdateComleted.
     static base::Event<Vantel::UpdateStatus>& OnUpdateStatusChanged();
     static base::Event<float>& OnDownloadProgressChanged();
     static base::Event<>& OnUpdateComleted();
@@ -126,7 +129,10 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
 protected:
-    // Installs the configuration loader, then initialises the provider.
+    // Installs the configuration loader, initialises the provider (its result is not used), then runs the
+    // content-update check unless the settings switch it off: when there is something to download the
+    // player is asked, and the download runs only on the UpdatePrompt's download answer. Completes once a
+    // result is decided; the result itself follows two frames later.
     tasks::Task<void> InternalInitAsync() override;
     // Gives every live cached asset back to the provider; the entries stay.
     void InternalDispose(bool disposing) override;
@@ -136,7 +142,7 @@ private:
     // Stores asset under key when caching and nothing is stored there yet.
     static void Store(const std::string& key, const engine::Ref<engine::Object>& asset, bool cache);
 
-    Vantel::UpdateStatus mUpdateStatus = Vantel::UpdateStatus::None;
+    UpdateStatusKeeper mUpdateStatus{OnUpdateStatusChanged(), OnUpdateComleted()};
 };
 
 } // namespace QX::Vantel

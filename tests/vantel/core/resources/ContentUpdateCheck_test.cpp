@@ -1,0 +1,254 @@
+// The resource manager's content-update check at its initialisation: the statuses and events it raises,
+// the question it asks before a download, and what each answer and failure leads to.
+
+#include "platform/base/Culture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/content/CatalogBuilder.h"
+#include "platform/content/Resources.h"
+#include "platform/tasks/TaskCompletionSource.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/vantel/core/ResourceFixture.h"
+#include "vantel/core/config/ResourceConfig.h"
+#include "vantel/core/resources/ResourceManager.h"
+#include "vantel/core/resources/UpdatePrompt.h"
+#include "vantel/core/resources/UpdateStatusKeeper.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace QX::Vantel::testing {
+namespace {
+
+using Reply = support::LocalHttpServer::Reply;
+
+class ContentUpdateCheckTest : public ResourceTest
+{
+protected:
+    void SetUp() override
+    {
+        ResourceTest::SetUp();
+        ResourceManager::OnUpdateStatusChanged().Subscribe(
+            [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+        ResourceManager::OnUpdateComleted().Subscribe([this] { log.emplace_back("completed"); });
+        ResourceManager::OnDownloadProgressChanged().Subscribe([this](float) { ++progressReports; });
+        UpdatePrompt::Set([this](std::string message, std::string title, std::string confirm, std::string cancel) {
+            questions.push_back(message + "|" + title + "|" + confirm + "|" + cancel);
+            return answer.GetTask();
+        });
+    }
+    void TearDown() override
+    {
+        UpdatePrompt::Set({});
+        ResourceManager::OnUpdateStatusChanged().Clear();
+        ResourceManager::OnUpdateComleted().Clear();
+        ResourceManager::OnDownloadProgressChanged().Clear();
+        server.Stop();
+        ResourceTest::TearDown();
+    }
+
+    void EnableCheck() const
+    {
+        content::Resources::UnloadAll();
+        PutBuiltIn("ResourceConfig", R"({"m_DisableHotUpdate": false})");
+        ASSERT_FALSE(Config::ResourceConfig::Instance()->DisableHotUpdate());
+    }
+
+    // Local content "a.txt" and a catalog entry "b.txt" (bytes long) that only the server has, under
+    // /files when served is set.
+    void PutUpdatableContent(const std::string& bytes, bool served)
+    {
+        const std::filesystem::path scratch = contentRoot().parent_path();
+        std::filesystem::remove_all(scratch / "cache"); // a download of an earlier case
+        WriteFile(contentRoot() / "a.txt", "A");
+        WriteFile(contentRoot() / "b.txt", bytes);
+        content::CatalogBuilder builder;
+        builder.AddRoot("content", contentRoot());
+        builder.SetRemote(server.Url("/catalog.json"), server.Url("/files"));
+        builder.Build(scratch).Save(scratch / "catalog.json");
+        std::filesystem::remove(contentRoot() / "b.txt");
+        nlohmann::json catalog = nlohmann::json::parse(std::ifstream(scratch / "catalog.json"));
+        for (nlohmann::json& entry : catalog["entries"]) {
+            if (entry["key"] == "b.txt") {
+                entry.erase("root");
+            }
+        }
+        std::ofstream(scratch / "catalog.json") << catalog.dump();
+        server.Route("GET", "/catalog.json", Reply{200, catalog.dump(), "application/json"});
+        server.Route("GET", "/files/b.txt",
+                     served ? Reply{200, bytes, "application/octet-stream"} : Reply{404, "", "text/plain"});
+        content::ContentSettings settings;
+        settings.catalog = scratch / "catalog.json";
+        settings.cacheFolder = scratch / "cache";
+        content::ContentSystem::Main().Initialize(settings);
+    }
+
+    // Runs the check until its initialisation ends, then two more frames for the result.
+    void RunCheck(ResourceManager& manager)
+    {
+        tasks::Task<void> init = manager.InitAsync();
+        Drive(init);
+        ASSERT_TRUE(init.IsSucceeded()) << "initialisation failed";
+        log.emplace_back("initialised");
+        engine::Loop::Step(0.01);
+        engine::Loop::Step(0.01);
+    }
+
+    std::vector<std::string> log;
+    std::vector<std::string> questions;
+    int progressReports = 0;
+    tasks::TaskCompletionSource<int32_t> answer;
+    support::LocalHttpServer server;
+};
+
+TEST_F(ContentUpdateCheckTest, NothingToAsk_EndsWithTheResultTwoFramesLater)
+{
+    struct Case
+    {
+        const char* name;
+        bool enabled;
+        UpdateStatus result;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"switched off", false, UpdateStatus::Skip, {"initialised", "completed", "status 4"}},
+        {"all local", true, UpdateStatus::NoUpdate, {"status 1", "initialised", "completed", "status 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        if (c.enabled) {
+            EnableCheck();
+        }
+        PutContent({{"a.txt", "A"}});
+        ResourceManager manager;
+        tasks::Task<void> init = manager.InitAsync();
+        Drive(init);
+        ASSERT_TRUE(init.IsSucceeded());
+        log.emplace_back("initialised");
+        engine::Loop::Step(0.01);
+        EXPECT_EQ(manager.UpdateStatus(), c.enabled ? UpdateStatus::Checking : UpdateStatus::None)
+            << "no result one frame later";
+        engine::Loop::Step(0.01);
+        EXPECT_EQ(manager.UpdateStatus(), c.result);
+        EXPECT_EQ(log, c.log);
+        EXPECT_TRUE(questions.empty()) << "no question asked";
+        ResourceManager::Reset();
+        Content().Reset();
+    }
+}
+
+TEST_F(ContentUpdateCheckTest, SomethingToDownload_AsksAndFollowsTheAnswer)
+{
+    struct Case
+    {
+        const char* name;
+        int32_t answer;
+        bool served;
+        UpdateStatus result;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"YES",
+         UpdatePrompt::kDownloadAnswer,
+         true,
+         UpdateStatus::UpdateSuccess,
+         {"status 1", "status 2", "initialised", "completed", "status 6"}},
+        {"NO", -1, true, UpdateStatus::Skip, {"status 1", "initialised", "completed", "status 4"}},
+        {"download fails",
+         UpdatePrompt::kDownloadAnswer,
+         false,
+         UpdateStatus::UpdateFail,
+         {"status 1", "status 2", "initialised", "completed", "status 3"}},
+    };
+    const base::CultureScope english(base::Culture::EnUS());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        questions.clear();
+        progressReports = 0;
+        answer = tasks::TaskCompletionSource<int32_t>();
+        ResourceManager::Reset();
+        EnableCheck();
+        PutUpdatableContent(std::string(1572864, 'b'), c.served);
+        ResourceManager manager;
+        tasks::Task<void> init = manager.InitAsync();
+        for (int frame = 0; frame < 1000 && questions.empty(); ++frame) {
+            engine::Loop::Step(0.01);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(questions, std::vector<std::string>{"检查到1.500M资源更新|下载|YES|NO"});
+        engine::Loop::Step(0.01);
+        EXPECT_FALSE(init.IsCompleted()) << "the initialisation waits for the answer";
+        answer.SetResult(c.answer);
+        Drive(init);
+        ASSERT_TRUE(init.IsSucceeded());
+        log.emplace_back("initialised");
+        engine::Loop::Step(0.01);
+        engine::Loop::Step(0.01);
+        EXPECT_EQ(manager.UpdateStatus(), c.result);
+        EXPECT_EQ(log, c.log);
+        EXPECT_EQ(progressReports > 0, c.answer == UpdatePrompt::kDownloadAnswer) << "progress only while downloading";
+        ResourceManager::Reset();
+        Content().Reset();
+    }
+}
+
+TEST_F(ContentUpdateCheckTest, PromptFailure_FailsTheInitialisation)
+{
+    EnableCheck();
+    PutUpdatableContent("bb", true);
+    answer.SetException(std::make_exception_ptr(base::InvalidOperationException("no dialog")));
+    ResourceManager manager;
+    tasks::Task<void> init = manager.InitAsync();
+    Drive(init);
+    EXPECT_TRUE(init.IsFaulted());
+    EXPECT_FALSE(manager.IsInited());
+}
+
+TEST_F(ContentUpdateCheckTest, Message_GivesMegabytesToThreeDecimalsInTheCurrentCulture)
+{
+    struct Case
+    {
+        int64_t bytes;
+        const base::Culture& culture;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1572864, base::Culture::EnUS(), "检查到1.500M资源更新"},
+        {1572864, base::Culture::DeDE(), "检查到1,500M资源更新"},
+        {1, base::Culture::EnUS(), "检查到0.000M资源更新"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        const base::CultureScope scope(c.culture);
+        EXPECT_EQ(UpdatePrompt::Message(c.bytes), c.message);
+    }
+}
+
+TEST_F(ContentUpdateCheckTest, SameResultTwice_RaisesItsEventsOnce)
+{
+    base::Event<UpdateStatus> changed;
+    base::Event<> completed;
+    changed.Subscribe(
+        [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+    completed.Subscribe([this] { log.emplace_back("completed"); });
+    UpdateStatusKeeper keeper(changed, completed);
+    keeper.SetUpdateResult(UpdateStatus::Updating); // not a result: ignored
+    keeper.SetUpdateResult(UpdateStatus::NoUpdate);
+    keeper.SetUpdateResult(UpdateStatus::NoUpdate);
+    engine::Loop::Step(0.01);
+    EXPECT_TRUE(log.empty());
+    engine::Loop::Step(0.01);
+    engine::Loop::Step(0.01);
+    EXPECT_EQ(log, (std::vector<std::string>{"completed", "status 5"}));
+}
+
+} // namespace
+} // namespace QX::Vantel::testing
