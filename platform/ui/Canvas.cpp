@@ -85,6 +85,12 @@ int32_t Canvas::sortingLayerValue() const
     return engine::SortingLayer::GetLayerValueFromName(m_sortingLayerName);
 }
 
+float Canvas::referencePixelsPerUnit() const
+{
+    const Canvas* root = rootCanvas();
+    return root != nullptr ? root->m_referencePixelsPerUnit : m_referencePixelsPerUnit;
+}
+
 void Canvas::SetWorldCamera(engine::Camera* camera)
 {
     m_worldCamera = camera;

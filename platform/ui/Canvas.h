@@ -51,8 +51,9 @@ public:
     // Pixels per canvas unit of a root canvas; values of 0 or below are ignored.
     float scaleFactor() const noexcept { return m_scaleFactor; }
     void SetScaleFactor(float factor);
-    // Sprite pixels that make one canvas unit (what images size themselves by); 100 unless a scaler sets it.
-    float referencePixelsPerUnit() const noexcept { return m_referencePixelsPerUnit; }
+    // Sprite pixels that make one canvas unit (what images size themselves by); 100 unless a scaler sets
+    // it. A nested canvas reads its root's.
+    float referencePixelsPerUnit() const;
     void SetReferencePixelsPerUnit(float value) noexcept { m_referencePixelsPerUnit = value > 0.0f ? value : 100.0f; }
 
     // No enabled canvas lies above this one.

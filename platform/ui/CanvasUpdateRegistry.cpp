@@ -43,37 +43,53 @@ CanvasUpdateRegistry::CanvasUpdateRegistry()
     engine::Loop::AddResetHook([this] { Clear(); });
 }
 
-bool CanvasUpdateRegistry::Add(std::vector<Entry>& queue, ICanvasElement& element, const base::Trackable& owner)
+bool CanvasUpdateRegistry::Queue::Add(ICanvasElement& element, const base::Trackable& owner)
 {
-    for (const Entry& entry : queue) {
-        if (entry.element == &element && entry.alive.Alive()) {
+    const auto [at, added] = index.try_emplace(&element, entries.size());
+    if (!added) {
+        Entry& entry = entries[at->second];
+        if (entry.alive.Alive()) {
             return false;
         }
+        // A dead entry at this address: another object (or the same one again) takes a new place.
+        at->second = entries.size();
     }
-    queue.push_back(Entry{&element, owner.Token()});
+    entries.push_back(Entry{&element, owner.Token()});
     return true;
+}
+
+void CanvasUpdateRegistry::Queue::Withdraw(const ICanvasElement& element) noexcept
+{
+    const auto at = index.find(&element);
+    if (at != index.end()) {
+        entries[at->second].alive = base::LifeToken();
+        index.erase(at);
+    }
+}
+
+std::vector<CanvasUpdateRegistry::Entry> CanvasUpdateRegistry::Queue::Take() noexcept
+{
+    std::vector<Entry> taken = std::move(entries);
+    clear();
+    return taken;
 }
 
 bool CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(ICanvasElement& element, const base::Trackable& owner)
 {
     CanvasUpdateRegistry& registry = Instance();
-    return Add(registry.m_performingLayout ? registry.m_nextLayout : registry.m_layout, element, owner);
+    return (registry.m_performingLayout ? registry.m_nextLayout : registry.m_layout).Add(element, owner);
 }
 
 bool CanvasUpdateRegistry::RegisterCanvasElementForGraphicRebuild(ICanvasElement& element, const base::Trackable& owner)
 {
-    return Add(Instance().m_graphics, element, owner);
+    return Instance().m_graphics.Add(element, owner);
 }
 
 void CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(const ICanvasElement& element)
 {
     CanvasUpdateRegistry& registry = Instance();
-    for (std::vector<Entry>* queue : {&registry.m_layout, &registry.m_nextLayout, &registry.m_graphics}) {
-        for (Entry& entry : *queue) {
-            if (entry.element == &element) {
-                entry.alive = base::LifeToken();
-            }
-        }
+    for (Queue* queue : {&registry.m_layout, &registry.m_nextLayout, &registry.m_graphics}) {
+        queue->Withdraw(element);
     }
 }
 
@@ -83,8 +99,7 @@ void CanvasUpdateRegistry::PerformUpdate()
         return;
     }
     m_performingLayout = true;
-    std::vector<Entry> layout = std::move(m_layout);
-    m_layout.clear();
+    std::vector<Entry> layout = m_layout.Take();
     std::erase_if(layout, [](const Entry& e) { return !e.alive.Alive() || e.element->IsDestroyed(); });
     std::vector<std::pair<int, std::size_t>> order;
     order.reserve(layout.size());
@@ -106,13 +121,12 @@ void CanvasUpdateRegistry::PerformUpdate()
             Guarded([&] { entry.element->LayoutComplete(); });
         }
     }
-    m_layout = std::move(m_nextLayout);
+    std::swap(m_layout, m_nextLayout);
     m_nextLayout.clear();
     m_performingLayout = false;
 
     m_performingGraphics = true;
-    std::vector<Entry> graphics = std::move(m_graphics);
-    m_graphics.clear();
+    std::vector<Entry> graphics = m_graphics.Take();
     for (CanvasUpdate stage : {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}) {
         for (const Entry& entry : graphics) {
             if (entry.alive.Alive() && !entry.element->IsDestroyed()) {

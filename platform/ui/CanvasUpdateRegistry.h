@@ -9,6 +9,7 @@
 #include "platform/base/Lifetime.h"
 #include "platform/ui/ICanvasElement.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -41,14 +42,29 @@ private:
         ICanvasElement* element;
         base::LifeToken alive;
     };
+    // Entries in order, and where each element stands (an element whose entry died may come again).
+    struct Queue
+    {
+        std::vector<Entry> entries;
+        std::unordered_map<const ICanvasElement*, std::size_t> index;
+
+        bool Add(ICanvasElement& element, const base::Trackable& owner);
+        void Withdraw(const ICanvasElement& element) noexcept;
+        std::vector<Entry> Take() noexcept;
+        std::size_t size() const noexcept { return entries.size(); }
+        void clear() noexcept
+        {
+            entries.clear();
+            index.clear();
+        }
+    };
 
     CanvasUpdateRegistry();
-    static bool Add(std::vector<Entry>& queue, ICanvasElement& element, const base::Trackable& owner);
     void Clear() noexcept;
 
-    std::vector<Entry> m_layout;
-    std::vector<Entry> m_nextLayout;
-    std::vector<Entry> m_graphics;
+    Queue m_layout;
+    Queue m_nextLayout;
+    Queue m_graphics;
     bool m_performingLayout = false;
     bool m_performingGraphics = false;
 };

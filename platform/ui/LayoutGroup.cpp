@@ -94,24 +94,11 @@ void LayoutGroup::SetChildAlongAxisWithSize(RectTransform* rect, int axis, float
         return;
     }
     m_tracker.Add(this, rect,
-                  DrivenTransformProperties::Anchors |
-                      (axis == 0
-                           ? DrivenTransformProperties::AnchoredPositionX | DrivenTransformProperties::SizeDeltaX
-                           : DrivenTransformProperties::AnchoredPositionY | DrivenTransformProperties::SizeDeltaY));
-    // SetInsetAndSizeFromParentEdge places by the unscaled size; a scaled child takes scaled room.
-    engine::Vector2 anchorMin = rect->anchorMin();
-    engine::Vector2 anchorMax = rect->anchorMax();
-    anchorMin[axis] = axis == 0 ? 0.0f : 1.0f;
-    anchorMax[axis] = anchorMin[axis];
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
+                  axis == 0 ? DrivenTransformProperties::SizeDeltaX : DrivenTransformProperties::SizeDeltaY);
     engine::Vector2 sizeDelta = rect->sizeDelta();
     sizeDelta[axis] = size;
     rect->SetSizeDelta(sizeDelta);
-    engine::Vector2 anchored = rect->anchoredPosition();
-    anchored[axis] = axis == 0 ? pos + size * rect->pivot()[axis] * scaleFactor
-                               : -pos - size * (1.0f - rect->pivot()[axis]) * scaleFactor;
-    rect->SetAnchoredPosition(anchored);
+    SetChildAlongAxis(rect, axis, pos, scaleFactor);
 }
 
 bool LayoutGroup::isRootLayoutGroup() const

@@ -27,10 +27,9 @@ void MaskableGraphic::SetIsMaskingGraphic(bool value)
 
 void MaskableGraphic::SetMaskMaterial(engine::Material* material)
 {
-    if (m_maskMaterial.get() != material) {
-        StencilMaterial::Remove(m_maskMaterial.get());
-        m_maskMaterial = material;
-    }
+    // Released even when it is the same shared copy: the caller's Add counted one more use of it.
+    StencilMaterial::Remove(m_maskMaterial.get());
+    m_maskMaterial = material;
 }
 
 void MaskableGraphic::UpdateStencilValue()

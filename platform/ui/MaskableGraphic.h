@@ -42,8 +42,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override;
-    // The stencil copy in use (released when replaced or on disable); subclasses that pick their own
-    // stencil material keep it here.
+    // The stencil copy in use (released when replaced or on disable). Subclasses that pick their own
+    // stencil material hand each result of StencilMaterial::Add here; the previous one is released.
     engine::Material* maskMaterial() const noexcept { return m_maskMaterial.get(); }
     void SetMaskMaterial(engine::Material* material);
     // Refreshes stencilValue when the masks changed since the last call.

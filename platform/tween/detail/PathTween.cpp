@@ -74,10 +74,7 @@ Vector3 PathTween::PointAt(float s) const
 
 void PathTween::Render(double loopTime, bool backward, bool)
 {
-    float fraction = duration > 0.0 ? static_cast<float>(loopTime / duration) : 1.0f;
-    if (backward) {
-        fraction = 1.0f - fraction;
-    }
+    const float fraction = LoopFraction(loopTime, backward);
     const Vector3 value = PointAt(ease.Evaluate(fraction));
     m_setter(m_snapping ? ValueOps<Vector3>::Snap(value) : value);
 }

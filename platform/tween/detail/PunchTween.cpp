@@ -32,10 +32,7 @@ engine::Vector3 PunchTween::Offset(float e) const
 
 void PunchTween::Render(double loopTime, bool backward, bool)
 {
-    float fraction = duration > 0.0 ? static_cast<float>(loopTime / duration) : 1.0f;
-    if (backward) {
-        fraction = 1.0f - fraction;
-    }
+    const float fraction = LoopFraction(loopTime, backward);
     const engine::Vector3 value = m_start + Offset(ease.Evaluate(fraction));
     m_setter(m_snapping ? ValueOps<engine::Vector3>::Snap(value) : value);
 }

@@ -38,10 +38,7 @@ void ShakeTween::Begin()
 
 void ShakeTween::Render(double loopTime, bool backward, bool)
 {
-    float fraction = duration > 0.0 ? static_cast<float>(loopTime / duration) : 1.0f;
-    if (backward) {
-        fraction = 1.0f - fraction;
-    }
+    const float fraction = LoopFraction(loopTime, backward);
     const float e = engine::Mathf::Clamp01(ease.Evaluate(fraction));
     const float position = e * static_cast<float>(m_points.size() - 1);
     const std::size_t index = std::min(static_cast<std::size_t>(position), m_points.size() - 2);

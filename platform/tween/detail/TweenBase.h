@@ -100,6 +100,13 @@ public:
     uint32_t rootIndex = kNoSlot;
 
 protected:
+    // The share of the loop played at loopTime (counted from the end for a backward loop); 1 for a tween
+    // of no duration.
+    float LoopFraction(double loopTime, bool backward) const noexcept
+    {
+        const float fraction = duration > 0.0 ? static_cast<float>(loopTime / duration) : 1.0f;
+        return backward ? 1.0f - fraction : fraction;
+    }
     // Raises a callback; false when the tween was killed meanwhile.
     bool Raise(const base::Action<>& callback);
 

@@ -55,10 +55,7 @@ public:
 
     void Render(double loopTime, bool backward, bool) override
     {
-        float fraction = duration > 0.0 ? static_cast<float>(loopTime / duration) : 1.0f;
-        if (backward) {
-            fraction = 1.0f - fraction;
-        }
+        const float fraction = LoopFraction(loopTime, backward);
         Write(ValueOps<T>::Lerp(m_start, m_end, ease.Evaluate(fraction)));
     }
 

@@ -69,6 +69,9 @@ TEST_F(Masks, GraphicsUnderMasks_DrawWithTheStencilOfTheirDepth)
     ASSERT_NE(outer->canvasRenderer().GetPopMaterial(), nullptr);
     EXPECT_EQ(outer->canvasRenderer().GetPopMaterial()->GetInt("_StencilOp"), 1) << "the pop clears the bit";
 
+    // Rebuilding an unchanged stencil keeps using the shared copy, counted once.
+    deep->SetMaterialDirty();
+    Step();
     const std::size_t copies = StencilMaterial::Count();
     inner->GetComponent<Mask>()->SetEnabled(false);
     Step();
@@ -77,6 +80,7 @@ TEST_F(Masks, GraphicsUnderMasks_DrawWithTheStencilOfTheirDepth)
     outer->GetComponent<Mask>()->SetEnabled(false);
     Step();
     EXPECT_EQ(deep->canvasRenderer().GetMaterial(), Graphic::defaultGraphicMaterial());
+    EXPECT_EQ(StencilMaterial::Count(), 0u) << "no mask left, no stencil copy left";
 }
 
 TEST_F(Masks, Mask_LetsTouchesThroughOnlyInsideItsRectangle)
