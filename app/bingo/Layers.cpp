@@ -7,6 +7,7 @@
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/graphics/RegisterTypes.h"
+#include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/CLRBindings.h"
@@ -23,6 +24,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     engine::RegisterAnimTypes(registry);
     engine::RegisterAudioTypes(registry);
     ui::RegisterTypes(registry);
+    tween::RegisterTypes(registry);
     QX::Vantel::Utils::RegisterTypes(registry);
     QX::Vantel::RegisterTypes(registry);
     QX::Vantel::UI::RegisterTypes(registry);
