@@ -10,6 +10,16 @@
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/Feedback.h"
+#include "vantel/ui/FeedbackMove.h"
+#include "vantel/ui/FeedbackPosition.h"
+#include "vantel/ui/FeedbackPunch.h"
+#include "vantel/ui/FeedbackScale.h"
+#include "vantel/ui/FeedbackShoke.h"
+#include "vantel/ui/FeedbackXYSpeedMove.h"
+#include "vantel/ui/FeedbackXYZSpeedMove.h"
+#include "vantel/ui/Feedbacks.h"
+#include "vantel/ui/FeedbaclRigdbody.h"
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
@@ -67,6 +77,16 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Localization::TextLocalizationComponent>(registry);
     RegisterOnce<Localization::TMProUGUILocalizationComponent>(registry);
     RegisterOnce<Localization::ImageLocalizationComponent>(registry);
+    RegisterOnce<Runtime::Feedbacks::Feedbacks>(registry);
+    RegisterOnce<Runtime::Feedbacks::Feedback>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackXYSpeedMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackXYZSpeedMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPosition>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackScale>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -80,6 +100,7 @@ void Bind(script::ScriptDomain& domain)
     StateManager::Bind(domain);
     Audio::Audio::Bind(domain);
     Audio::AudioManager::Bind(domain);
+    Runtime::Feedbacks::Feedbacks::Bind(domain);
 }
 
 } // namespace QX::Vantel::UI
