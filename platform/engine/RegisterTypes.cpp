@@ -3,6 +3,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/Rigidbody.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/TypeRegistry.h"
@@ -20,6 +21,7 @@ void RegisterTypes(TypeRegistry& registry)
     Transform::RegisterType(registry);
     Behaviour::RegisterType(registry);
     MonoBehaviour::RegisterType(registry);
+    Rigidbody::RegisterType(registry);
     registry.Enum<LoadSceneMode>("engine.LoadSceneMode", TypeGroup::EngineCore,
                                  {{"Single", LoadSceneMode::Single}, {"Additive", LoadSceneMode::Additive}});
 }

@@ -12,6 +12,16 @@
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/Feedback.h"
+#include "vantel/ui/FeedbackMove.h"
+#include "vantel/ui/FeedbackPosition.h"
+#include "vantel/ui/FeedbackPunch.h"
+#include "vantel/ui/FeedbackScale.h"
+#include "vantel/ui/FeedbackShoke.h"
+#include "vantel/ui/FeedbackXYSpeedMove.h"
+#include "vantel/ui/FeedbackXYZSpeedMove.h"
+#include "vantel/ui/Feedbacks.h"
+#include "vantel/ui/FeedbaclRigdbody.h"
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
@@ -82,6 +92,16 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<GuideSystem::GuideCompleteCondition_ClickButton>(registry);
     RegisterOnce<GuideSystem::GuideCompleteCondition_ClickAny>(registry);
     AlertDialog::InstallUpdatePrompt();
+    RegisterOnce<Runtime::Feedbacks::Feedbacks>(registry);
+    RegisterOnce<Runtime::Feedbacks::Feedback>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackXYSpeedMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackXYZSpeedMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackMove>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPosition>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackScale>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -96,6 +116,7 @@ void Bind(script::ScriptDomain& domain)
     Audio::Audio::Bind(domain);
     Audio::AudioManager::Bind(domain);
     GuideSystem::GuideSystem::Bind(domain);
+    Runtime::Feedbacks::Feedbacks::Bind(domain);
 }
 
 } // namespace QX::Vantel::UI
