@@ -12,7 +12,7 @@ void StateManager::RegisterType(engine::TypeRegistry& registry)
 
 void StateManager::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<StateManager>("QX.Vantel.UI.StateManager")
+    domain.Bind<StateManager>()
         .StaticProperty("Instance", &Singleton<StateManager>::Instance);
 }
 

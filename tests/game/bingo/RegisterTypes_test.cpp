@@ -4,6 +4,7 @@
 #include "game/bingo/MarkType.h"
 #include "game/bingo/TreasureBox.h"
 #include "platform/base/Delegate.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/ScriptFixture.h"
 #include "vantel/core/RegisterTypes.h"
@@ -37,9 +38,11 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
+        QX::Vantel::RegisterTypes(engine::TypeRegistry::Main());
+        BingoGame::RegisterTypes(engine::TypeRegistry::Main());
         script::BindEngineTypes(*domain);
         QX::Vantel::Bind(*domain);
-        Bind(*domain);
+        BingoGame::Bind(*domain);
         domain->Bind<Sink>("test.Sink")
             .StaticMethod("Reward", &Sink::Reward)
             .StaticMethod("Mark", &Sink::Mark)

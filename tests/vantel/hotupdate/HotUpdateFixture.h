@@ -14,6 +14,7 @@
 #include "vantel/hotupdate/PType.h"
 #include "vantel/hotupdate/ProtoSchema.h"
 #include "vantel/hotupdate/RegisterTypes.h"
+#include "vantel/ui/RegisterTypes.h"
 
 #include <array>
 #include <chrono>
@@ -81,6 +82,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
+        UI::RegisterTypes(engine::TypeRegistry::Main());
         ILRSolution::RegisterTypes(engine::TypeRegistry::Main());
     }
 
