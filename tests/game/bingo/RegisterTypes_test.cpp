@@ -10,8 +10,9 @@
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/core/events/EventManager.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace BingoGame {
 namespace {

@@ -5,8 +5,8 @@
 // cleared after each test.
 
 #include "platform/script/ImagePublicKey.h"
-#include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptChunk.h"
+#include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptImage.h"
 #include "tests/vantel/core/CoreFixture.h"
 #include "vantel/core/events/EventManager.h"
@@ -16,11 +16,12 @@
 #include "vantel/hotupdate/RegisterTypes.h"
 #include "vantel/ui/RegisterTypes.h"
 
+#include <openssl/evp.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
