@@ -3,7 +3,7 @@
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentPath.h"
 #include "platform/content/LabelRules.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <algorithm>
 #include <fstream>

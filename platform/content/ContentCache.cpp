@@ -2,7 +2,7 @@
 
 #include "platform/content/Catalog.h"
 #include "platform/content/ContentException.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <atomic>
 #include <fstream>

@@ -1,7 +1,7 @@
 #include "platform/script/ScriptImage.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "tools/hotupdate_pack/CryptoSettings.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "tools/hotupdate_pack/ImagePacker.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptImage.h"
 #include "tools/hotupdate_pack/CryptoSettings.h"

@@ -1,8 +1,8 @@
 #include "vantel/utils/CryptoUtils.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/AesEcb.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/EncodingConverter.h"
 #include "vantel/utils/SecureRandom.h"
 

@@ -10,7 +10,7 @@
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/FileUtils.h"
 #include "vantel/utils/PathUtils.h"
 #include "vantel/utils/PlayerPrefsX.h"

@@ -1,7 +1,7 @@
 #include "ContentFixture.h"
 #include "platform/content/ContentCache.h"
 #include "platform/content/LabelRules.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "platform/script/ScriptImage.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "tests/platform/engine/ScratchDirectory.h"
 #include "tests/platform/script/ScriptFixture.h"
 #include "tools/hotupdate_pack/SigningKey.h"

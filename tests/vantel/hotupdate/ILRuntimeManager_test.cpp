@@ -1,6 +1,6 @@
 #include "vantel/hotupdate/ILRuntimeManager.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "platform/script/ScriptDomain.h"
 #include "tests/vantel/hotupdate/HotUpdateFixture.h"
 #include "vantel/core/config/CryptoConfig.h"

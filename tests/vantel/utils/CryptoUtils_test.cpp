@@ -1,7 +1,7 @@
 #include "vantel/utils/CryptoUtils.h"
 
 #include "platform/base/Exceptions.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/Base64.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "platform/base/Regex.h"
 #include "platform/base/Text.h"
 #include "platform/base/Utf16.h"
-#include "platform/script/ImageCipher.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/AesEcb.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/EncodingConverter.h"
 
 #include <optional>

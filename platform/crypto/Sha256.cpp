@@ -1,4 +1,4 @@
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include "platform/content/ContentException.h"
 

@@ -1,4 +1,4 @@
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/Base64.h"
 
 namespace QX::Vantel::Utils {
 

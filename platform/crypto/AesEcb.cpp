@@ -1,4 +1,4 @@
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 
 #include <climits>
 #include <memory>
