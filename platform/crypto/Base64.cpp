@@ -1,96 +1,71 @@
 #include "platform/crypto/Base64.h"
 
-namespace QX::Vantel::Utils {
+#include <openssl/evp.h>
+
+#include <climits>
+
+namespace crypto {
 
 namespace {
-
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-int ValueOf(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
 
 bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+bool InAlphabet(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+}
+
 } // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes)
 {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 2 < bytes.size(); i += 3) {
-        const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8 | bytes[i + 2];
-        text += kAlphabet[group >> 18 & 63];
-        text += kAlphabet[group >> 12 & 63];
-        text += kAlphabet[group >> 6 & 63];
-        text += kAlphabet[group & 63];
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX) / 4 * 3) {
+        return {};
     }
-    if (i + 1 == bytes.size()) {
-        const std::uint32_t group = bytes[i] << 16;
-        text += kAlphabet[group >> 18 & 63];
-        text += kAlphabet[group >> 12 & 63];
-        text += "==";
-    } else if (i + 2 == bytes.size()) {
-        const std::uint32_t group = bytes[i] << 16 | bytes[i + 1] << 8;
-        text += kAlphabet[group >> 18 & 63];
-        text += kAlphabet[group >> 12 & 63];
-        text += kAlphabet[group >> 6 & 63];
-        text += '=';
-    }
+    std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
+    const int length =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()), bytes.data(), static_cast<int>(bytes.size()));
+    text.resize(static_cast<std::size_t>(length));
     return text;
 }
 
 std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text)
 {
+    // OpenSSL's decoder takes neither inner white space nor padding before the end: check the text first.
     std::string compact;
     compact.reserve(text.size());
     for (const char c : text) {
-        if (!IsSpace(c))
+        if (!IsSpace(c)) {
             compact += c;
-    }
-    if (compact.size() % 4 != 0)
-        return std::nullopt;
-    std::size_t padding = 0;
-    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=')
-        ++padding;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(compact.size() / 4 * 3);
-    std::uint32_t group = 0;
-    const std::size_t dataLength = compact.size() - padding;
-    for (std::size_t i = 0; i < dataLength; ++i) {
-        const int value = ValueOf(compact[i]);
-        if (value < 0)
-            return std::nullopt;
-        group = group << 6 | static_cast<std::uint32_t>(value);
-        if (i % 4 == 3) {
-            bytes.push_back(static_cast<std::uint8_t>(group >> 16));
-            bytes.push_back(static_cast<std::uint8_t>(group >> 8));
-            bytes.push_back(static_cast<std::uint8_t>(group));
-            group = 0;
         }
     }
-    if (padding == 2) {
-        bytes.push_back(static_cast<std::uint8_t>(group >> 4));
-    } else if (padding == 1) {
-        bytes.push_back(static_cast<std::uint8_t>(group >> 10));
-        bytes.push_back(static_cast<std::uint8_t>(group >> 2));
+    if (compact.size() % 4 != 0 || compact.size() > static_cast<std::size_t>(INT_MAX)) {
+        return std::nullopt;
     }
+    std::size_t padding = 0;
+    while (padding < 2 && padding < compact.size() && compact[compact.size() - 1 - padding] == '=') {
+        ++padding;
+    }
+    for (std::size_t i = 0; i + padding < compact.size(); ++i) {
+        if (!InAlphabet(compact[i])) {
+            return std::nullopt;
+        }
+    }
+    if (compact.empty()) {
+        return std::vector<std::uint8_t>();
+    }
+    std::vector<std::uint8_t> bytes(compact.size() / 4 * 3);
+    const int length = EVP_DecodeBlock(bytes.data(), reinterpret_cast<const unsigned char*>(compact.data()),
+                                       static_cast<int>(compact.size()));
+    if (length < 0) {
+        return std::nullopt;
+    }
+    // The decoder counts the padding as zero bytes.
+    bytes.resize(static_cast<std::size_t>(length) - padding);
     return bytes;
 }
 
-} // namespace QX::Vantel::Utils
+} // namespace crypto
