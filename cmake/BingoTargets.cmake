@@ -1,6 +1,6 @@
 # Helpers that keep each folder's CMakeLists to a few lines: a static library per source folder,
-include(GoogleTest)
 # one test program per test folder and one benchmark program per benchmark folder.
+include(GoogleTest)
 
 set(BINGO_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 # g++ 12 reports -Wrestrict inside libstdc++'s own string code at -O2 for plain string concatenation, a
@@ -26,28 +26,33 @@ function(bingo_library name)
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# bingo_tests(NAME DIR <dir> DEPS ...): every *_test.cpp under DIR becomes one GoogleTest program whose
-# tests ctest runs one by one, so `ctest -j` spreads them over the cores.
-function(bingo_tests name)
+# bingo_program(NAME DIR <dir> DEPS ...): every .cpp under DIR becomes one program linked with DEPS; sets
+# NAME_MADE in the caller's scope to whether DIR held any.
+function(bingo_program name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    set(${name}_MADE FALSE PARENT_SCOPE)
     if(NOT sources)
         return()
     endif()
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+    set(${name}_MADE TRUE PARENT_SCOPE)
+endfunction()
+
+# bingo_tests(NAME DIR <dir> DEPS ...): every *_test.cpp under DIR becomes one GoogleTest program whose
+# tests ctest runs one by one, so `ctest -j` spreads them over the cores.
+function(bingo_tests name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+    bingo_program(${name} DIR ${ARG_DIR} DEPS ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(${name}_MADE)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    endif()
 endfunction()
 
 # bingo_bench(NAME DIR <dir> DEPS ...): every .cpp under DIR becomes one Google Benchmark program.
 function(bingo_bench name)
     cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
-    target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
+    bingo_program(${name} DIR ${ARG_DIR} DEPS ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
