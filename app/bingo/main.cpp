@@ -1,5 +1,5 @@
-// The game's executable: starts the engine, loads the first built-in scene and runs frames until the game
-// quits or a limit given on the command line is reached. There is no window yet, so it always runs headless.
+// The game's executable: registers every layer, starts the engine, loads the first built-in scene and runs
+// frames headless until the game quits or a limit given on the command line is reached.
 #include "app/bingo/Layers.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage = "usage: bingo [--headless] [--frames N] [--seconds S]\n"
-                               "  --headless   run without a window (the default for now)\n"
+                               "  --headless   run without a window\n"
                                "  --frames N   end cleanly after N frames (N >= 1)\n"
                                "  --seconds S  end cleanly after S seconds (S > 0)\n";
 
@@ -94,8 +94,7 @@ int main(int argc, char** argv)
     app::Install();
     // The framework starts itself around the first scene: environment settings, then the host and modules.
     QX::Vantel::AddStartHooks();
-    // There is no main scene yet whose level component would start the script: start it once the modules
-    // (the hot-update bridge among them) are installed.
+    // The script's entry runs once the modules (the hot-update bridge among them) are installed.
     QX::Vantel::ApplicationManager::OnModulesInstallCompleted().Subscribe(
         [] { QX::Vantel::ILRSolution::ILRuntimeManager::ExecuteHotClassMainMethod(); });
     // The log file belongs to a run of the program, not to the tests that start the engine many times.

@@ -15,7 +15,7 @@ void BingoConfig::RegisterType(engine::TypeRegistry& registry)
 
 void BingoConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<BingoConfig>("BingoGame.BingoConfig").StaticProperty("Instance", &GlobalConfig<BingoConfig>::Instance);
+    domain.Bind<BingoConfig>().StaticProperty("Instance", &GlobalConfig<BingoConfig>::Instance);
 }
 
 } // namespace BingoGame

@@ -15,7 +15,7 @@ void RewardConfig::RegisterType(engine::TypeRegistry& registry)
 
 void RewardConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<RewardConfig>("BingoGame.RewardConfig")
+    domain.Bind<RewardConfig>()
         .StaticProperty("Instance", &GlobalConfig<RewardConfig>::Instance);
 }
 

@@ -14,8 +14,7 @@ void GuidePanelObj::RegisterType(engine::TypeRegistry& registry)
 
 void GuidePanelObj::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<GuidePanelObj>("BingoGame.GuidePanelObj")
-        .Base<engine::MonoBehaviour>()
+    domain.Bind<GuidePanelObj>()
         .StaticProperty("Instance", &MonoSingleton<GuidePanelObj>::Instance);
 }
 

@@ -14,8 +14,7 @@ void InGamePanelObj::RegisterType(engine::TypeRegistry& registry)
 
 void InGamePanelObj::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<InGamePanelObj>("BingoGame.InGamePanelObj")
-        .Base<engine::MonoBehaviour>()
+    domain.Bind<InGamePanelObj>()
         .StaticProperty("Instance", &MonoSingleton<InGamePanelObj>::Instance);
 }
 

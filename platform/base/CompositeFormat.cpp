@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/base/Utf16.h"
+#include "platform/base/Text.h"
 
 namespace base::detail {
 
@@ -15,11 +16,6 @@ constexpr std::size_t kNumberLimit = 1000000; // indexes and alignments stay bel
 [[noreturn]] void ThrowMalformed()
 {
     throw FormatException(kMalformed);
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 class ItemReader
@@ -41,10 +37,10 @@ public:
     // Digits that must start right here; the text may not end after them.
     std::size_t ReadNumber()
     {
-        if (AtEnd() || !IsDigit(Peek()))
+        if (AtEnd() || !Text::IsAsciiDigit(Peek()))
             ThrowMalformed();
         std::size_t value = 0;
-        while (!AtEnd() && IsDigit(Peek())) {
+        while (!AtEnd() && Text::IsAsciiDigit(Peek())) {
             value = value * 10 + static_cast<std::size_t>(Peek() - '0');
             ++m_pos;
             if (value >= kNumberLimit)

@@ -2,6 +2,7 @@
 
 #include "platform/base/DateTimeFormat.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 
 #include <array>
 #include <cctype>
@@ -65,11 +66,6 @@ bool IsSpace(char c)
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 class Reader
 {
 public:
@@ -114,7 +110,7 @@ public:
     {
         size_t start = m_pos;
         value = 0;
-        while (!AtEnd() && IsDigit(m_text[m_pos]) && static_cast<int>(m_pos - start) < max)
+        while (!AtEnd() && Text::IsAsciiDigit(m_text[m_pos]) && static_cast<int>(m_pos - start) < max)
             value = value * 10 + (m_text[m_pos++] - '0');
         if (static_cast<int>(m_pos - start) < min) {
             m_pos = start;

@@ -3,6 +3,7 @@
 #include "platform/base/CustomNumberFormat.h"
 #include "platform/base/DecimalNumber.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Text.h"
 
 #include <charconv>
 #include <cmath>
@@ -34,11 +35,6 @@ struct StandardFormat
     int precision = -1; // -1 when none was given
 };
 
-bool IsAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // A letter with up to two digits is a standard format; anything else is custom.
 StandardFormat ParseStandard(std::string_view format)
 {
@@ -54,7 +50,7 @@ StandardFormat ParseStandard(std::string_view format)
         return result;
     int precision = -1;
     for (size_t i = 1; i < format.size(); ++i) {
-        if (!IsAsciiDigit(format[i]))
+        if (!Text::IsAsciiDigit(format[i]))
             return result;
         precision = (precision < 0 ? 0 : precision * 10) + (format[i] - '0');
     }
@@ -340,6 +336,28 @@ void AppendFormatted(std::string& out, std::uint64_t value, std::string_view for
     AppendInteger(out, value, false, value, format, culture);
 }
 
+namespace {
+
+template <class T> std::string Formatted(T value, std::string_view format, const Culture& culture)
+{
+    std::string out;
+    AppendFormatted(out, value, format, culture);
+    return out;
+}
+
+template <class T> std::string Decimal(T value, const Culture& culture)
+{
+    std::string out;
+    if constexpr (std::is_signed_v<T>) {
+        AppendDecimal(out, Magnitude(value), value < 0, 0, culture.number);
+    } else {
+        AppendDecimal(out, value, false, 0, culture.number);
+    }
+    return out;
+}
+
+} // namespace
+
 std::string ToString(double value, const Culture& culture)
 {
     std::string out;
@@ -356,30 +374,22 @@ std::string ToString(float value, const Culture& culture)
 
 std::string ToString(std::int32_t value, const Culture& culture)
 {
-    std::string out;
-    AppendDecimal(out, Magnitude(value), value < 0, 0, culture.number);
-    return out;
+    return Decimal(value, culture);
 }
 
 std::string ToString(std::int64_t value, const Culture& culture)
 {
-    std::string out;
-    AppendDecimal(out, Magnitude(value), value < 0, 0, culture.number);
-    return out;
+    return Decimal(value, culture);
 }
 
 std::string ToString(std::uint32_t value, const Culture& culture)
 {
-    std::string out;
-    AppendDecimal(out, value, false, 0, culture.number);
-    return out;
+    return Decimal(value, culture);
 }
 
 std::string ToString(std::uint64_t value, const Culture& culture)
 {
-    std::string out;
-    AppendDecimal(out, value, false, 0, culture.number);
-    return out;
+    return Decimal(value, culture);
 }
 
 std::string ToString(bool value)
@@ -389,44 +399,32 @@ std::string ToString(bool value)
 
 std::string ToString(double value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 std::string ToString(float value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 std::string ToString(std::int32_t value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 std::string ToString(std::int64_t value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 std::string ToString(std::uint32_t value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 std::string ToString(std::uint64_t value, std::string_view format, const Culture& culture)
 {
-    std::string out;
-    AppendFormatted(out, value, format, culture);
-    return out;
+    return Formatted(value, format, culture);
 }
 
 } // namespace base

@@ -28,11 +28,6 @@ constexpr int kOverflowExponent = 400;
 constexpr int kUnderflowExponent = -400;
 constexpr int kExponentCap = 100000;
 
-bool IsAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The white space numbers may be surrounded by: tab to carriage return and the blank.
 bool IsNumberWhite(char c)
 {
@@ -79,7 +74,7 @@ ParseStatus ParseInteger(std::string_view text, const NumberFormatInfo& info, st
     std::uint64_t value = 0;
     bool overflow = false;
     for (char c : text) {
-        if (!IsAsciiDigit(c))
+        if (!Text::IsAsciiDigit(c))
             return ParseStatus::Malformed;
         const auto digit = static_cast<std::uint64_t>(c - '0');
         if (overflow || digit > max || value > (max - digit) / 10)
@@ -153,7 +148,7 @@ ParseStatus ParseFloating(std::string_view text, const NumberFormatInfo& info, F
     };
 
     for (;;) {
-        if (!text.empty() && IsAsciiDigit(text.front())) {
+        if (!text.empty() && Text::IsAsciiDigit(text.front())) {
             anyDigit = true;
             const char d = text.front();
             text.remove_prefix(1);
@@ -166,7 +161,7 @@ ParseStatus ParseFloating(std::string_view text, const NumberFormatInfo& info, F
         }
     }
     if (ConsumePrefix(text, info.decimalSeparator)) {
-        while (!text.empty() && IsAsciiDigit(text.front())) {
+        while (!text.empty() && Text::IsAsciiDigit(text.front())) {
             anyDigit = true;
             const char d = text.front();
             text.remove_prefix(1);
@@ -185,8 +180,8 @@ ParseStatus ParseFloating(std::string_view text, const NumberFormatInfo& info, F
         const bool negativeExponent = ConsumePrefix(rest, info.negativeSign);
         if (!negativeExponent)
             ConsumePrefix(rest, info.positiveSign);
-        if (!rest.empty() && IsAsciiDigit(rest.front())) {
-            while (!rest.empty() && IsAsciiDigit(rest.front())) {
+        if (!rest.empty() && Text::IsAsciiDigit(rest.front())) {
+            while (!rest.empty() && Text::IsAsciiDigit(rest.front())) {
                 exponent = std::min(exponent * 10 + (rest.front() - '0'), kExponentCap);
                 rest.remove_prefix(1);
             }

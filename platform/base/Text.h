@@ -33,6 +33,11 @@ bool IsWhiteSpace(char32_t c);
 // Character classes by Unicode general category: Nd; any letter (Lu, Ll, Lt, Lm, Lo); letter or Nd; Lu;
 // Ll; any punctuation (Pc, Pd, Ps, Pe, Pi, Pf, Po; not symbols such as "$" or "+"); Cc.
 bool IsDigit(char32_t c);
+// "0" to "9" only, for the texts whose grammar allows no other digits (formats, dates, numbers).
+constexpr bool IsAsciiDigit(char c) noexcept
+{
+    return c >= '0' && c <= '9';
+}
 bool IsLetter(char32_t c);
 bool IsLetterOrDigit(char32_t c);
 bool IsUpper(char32_t c);

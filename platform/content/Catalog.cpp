@@ -2,7 +2,7 @@
 
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentPath.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <nlohmann/json.hpp>
 
@@ -247,7 +247,7 @@ std::filesystem::path Catalog::LocalFile(const CatalogEntry& entry) const
 
 std::string Catalog::Identity() const
 {
-    Sha256 hash;
+    crypto::Sha256 hash;
     for (const auto& [key, index] : m_index) {
         const CatalogEntry& entry = m_entries[index];
         hash.Update(entry.key);
@@ -288,7 +288,7 @@ void Catalog::Check(const CatalogEntry& entry, std::string_view origin) const
     if (entry.size < 0) {
         Fail(origin, entry.key, "the size is negative.");
     }
-    if (!Sha256::IsDigest(entry.sha256)) {
+    if (!crypto::Sha256::IsDigest(entry.sha256)) {
         Fail(origin, entry.key, "the digest '" + entry.sha256 + "' is not a SHA-256 in hexadecimal.");
     }
     if (Find(entry.key) != nullptr) {

@@ -3,7 +3,7 @@
 #include "platform/content/ContentException.h"
 #include "platform/content/ContentPath.h"
 #include "platform/content/LabelRules.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <algorithm>
 #include <fstream>
@@ -123,7 +123,11 @@ Catalog CatalogBuilder::Build(const std::filesystem::path& catalogFolder) const
         if (error) {
             throw ContentException(key, "Content '" + key + "': the file cannot be read: " + error.message() + ".");
         }
-        entry.sha256 = Sha256::OfFile(file.path);
+        try {
+            entry.sha256 = crypto::Sha256::OfFile(file.path);
+        } catch (const base::IOException& e) {
+            throw ContentException(key, e.what());
+        }
         catalog.Add(std::move(entry));
     }
     return catalog;

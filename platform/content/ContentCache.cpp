@@ -2,7 +2,7 @@
 
 #include "platform/content/Catalog.h"
 #include "platform/content/ContentException.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <atomic>
 #include <fstream>
@@ -25,7 +25,7 @@ ContentCache::ContentCache(std::filesystem::path folder) : m_folder(std::move(fo
 
 std::filesystem::path ContentCache::FileFor(const CatalogEntry& entry) const
 {
-    if (!Sha256::IsDigest(entry.sha256)) {
+    if (!crypto::Sha256::IsDigest(entry.sha256)) {
         throw ContentException(entry.key, "Content '" + entry.key + "': the digest '" + entry.sha256 +
                                               "' is not a SHA-256 in hexadecimal.");
     }
@@ -34,7 +34,7 @@ std::filesystem::path ContentCache::FileFor(const CatalogEntry& entry) const
 
 bool ContentCache::Has(const CatalogEntry& entry) const
 {
-    if (!Sha256::IsDigest(entry.sha256)) {
+    if (!crypto::Sha256::IsDigest(entry.sha256)) {
         return false;
     }
     std::error_code error;
@@ -70,8 +70,8 @@ void ContentCache::Store(const CatalogEntry& entry, std::span<const uint8_t> byt
     }
     std::string digest;
     try {
-        digest = Sha256::OfFile(temporary);
-    } catch (const ContentException&) {
+        digest = crypto::Sha256::OfFile(temporary);
+    } catch (const base::IOException&) {
         std::filesystem::remove(temporary, ignored);
         throw fail("cannot be read back.");
     }

@@ -102,8 +102,7 @@ std::optional<Catalog> ReadCached(const ContentCache& cache, const Catalog& loca
     }
 }
 
-// Checked once per frame. (A loop, not WaitUntil with a lambda that captures the parameter: g++ 12
-// destroys such a capture twice.)
+// Checked once per frame.
 tasks::Task<void> WaitUntilDone(std::shared_ptr<engine::AsyncOperation> operation)
 {
     while (!operation->isDone()) {
@@ -161,7 +160,8 @@ tasks::Task<void> ContentSystem::InitializeAsync(ContentSettings settings)
 tasks::Task<void> ContentSystem::InitializeLater(ContentSettings settings)
 {
     const std::filesystem::path path = CatalogPath(settings);
-    const std::string text = co_await ContentFiles::ReadLater(path, "");
+    tasks::Task<std::string> reading = ContentFiles::ReadLater(path, "");
+    const std::string text = co_await std::move(reading);
     Catalog local = Catalog::Parse(text, path.string());
     local.ResolveRoots(path.parent_path());
     ContentCache cache(CacheFolder(settings));
@@ -389,7 +389,8 @@ tasks::Task<ContentSystem::RecordPtr> ContentSystem::AcquireRecordLater(std::str
             co_await std::move(download);
             path = m_cache->FileFor(entry).string();
         }
-        const std::string bytes = co_await ContentFiles::ReadLater(path, key);
+        tasks::Task<std::string> reading = ContentFiles::ReadLater(path, key);
+        const std::string bytes = co_await std::move(reading);
         const std::vector<std::string> keys = ContentKeysOf(*record, bytes);
         chain.push_back(key);
         for (const std::string& dependency : keys) {

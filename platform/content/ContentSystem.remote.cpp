@@ -198,7 +198,8 @@ tasks::Task<std::vector<std::string>> ContentSystem::CheckLater()
 
     std::unique_ptr<web::WebRequest> request = web::WebRequest::Get(fetched);
     request->SetTimeout(m_settings.requestTimeoutSeconds);
-    co_await request->SendWebRequest();
+    tasks::Task<void> sending = request->SendWebRequest();
+    co_await std::move(sending);
     if (request->result() != web::WebRequest::Result::Success) {
         throw ContentException("",
                                "The content catalog check at '" + fetched + "' failed: " + FailureText(*request) + ".");

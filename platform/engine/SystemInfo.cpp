@@ -1,5 +1,6 @@
 #include "platform/engine/SystemInfo.h"
 
+#include "platform/base/Text.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 
@@ -32,20 +33,12 @@ std::optional<std::string>& CachedId()
     return *id;
 }
 
-std::string Trim(std::string text)
-{
-    auto notSpace = [](unsigned char c) { return !std::isspace(c); };
-    text.erase(text.begin(), std::find_if(text.begin(), text.end(), notSpace));
-    text.erase(std::find_if(text.rbegin(), text.rend(), notSpace).base(), text.end());
-    return text;
-}
-
 std::string ReadFirstLine(const std::string& path)
 {
     std::ifstream file(path);
     std::string line;
     std::getline(file, line);
-    return Trim(line);
+    return base::Text::Trim(line);
 }
 
 bool IsValidId(const std::string& id)

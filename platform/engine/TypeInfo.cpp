@@ -1,5 +1,7 @@
 #include "platform/engine/TypeInfo.h"
 
+#include <algorithm>
+
 namespace engine {
 
 TypeInfo::TypeInfo(std::string fullName, TypeGroup group, std::type_index type)
@@ -17,6 +19,75 @@ bool TypeInfo::IsA(const TypeInfo& other) const noexcept
         }
     }
     return false;
+}
+
+namespace {
+
+void CollectInterfaces(const TypeInfo& type, std::vector<const TypeInfo*>& found)
+{
+    const auto add = [&found](const TypeInfo* candidate) {
+        if (std::find(found.begin(), found.end(), candidate) != found.end()) {
+            return false;
+        }
+        found.push_back(candidate);
+        return true;
+    };
+    for (const TypeInfo* t = &type; t != nullptr; t = t->base()) {
+        if (t != &type && t->isInterface()) {
+            add(t);
+        }
+        for (const InterfaceLink& link : t->declaredInterfaces()) {
+            if (add(link.type)) {
+                CollectInterfaces(*link.type, found);
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<const TypeInfo*> TypeInfo::GetInterfaces() const
+{
+    std::vector<const TypeInfo*> found;
+    CollectInterfaces(*this, found);
+    return found;
+}
+
+bool TypeInfo::IsAssignableFrom(const TypeInfo& type) const noexcept
+{
+    if (type.IsA(*this)) {
+        return true;
+    }
+    for (const TypeInfo* t = &type; t != nullptr; t = t->m_base) {
+        for (const InterfaceLink& link : t->m_interfaces) {
+            if (IsAssignableFrom(*link.type)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void* TypeInfo::CastTo(void* instance, const TypeInfo& target) const noexcept
+{
+    if (instance == nullptr) {
+        return nullptr;
+    }
+    for (const TypeInfo* t = this; t != nullptr; t = t->m_base) {
+        void* asAncestor = ToAncestor(instance, *t);
+        if (asAncestor == nullptr) {
+            return nullptr;
+        }
+        if (t == &target) {
+            return asAncestor;
+        }
+        for (const InterfaceLink& link : t->m_interfaces) {
+            if (void* cast = link.type->CastTo(link.cast(asAncestor), target)) {
+                return cast;
+            }
+        }
+    }
+    return nullptr;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view name) const noexcept

@@ -1,12 +1,16 @@
 #pragma once
 // What the registry knows of one type. Instances travel as void* of the most derived registered type;
-// each entry can convert such a pointer to its registered base, and (for engine objects) recover its own
-// pointer from an Object*, so fields and message handlers declared on a base work on derived objects.
+// each entry can convert such a pointer to its registered base and to the interfaces it declares, and (for
+// engine objects) recover its own pointer from an Object*, so fields and message handlers declared on a
+// base work on derived objects. The entry also says whether the type is an interface or abstract, and what
+// generic definition and arguments it has: a generic definition (a template) is registered under a tag type
+// of its own, and each registered instantiation names it.
 
 #include "platform/engine/FieldValue.h"
 
 #include <any>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -47,6 +51,15 @@ struct FieldInfo
     std::function<void(void*, const FieldValue&)> set;
 };
 
+class TypeInfo;
+
+// An interface a type declares, with the conversion of a pointer to the type into a pointer to the interface.
+struct InterfaceLink
+{
+    const TypeInfo* type = nullptr;
+    void* (*cast)(void*) = nullptr;
+};
+
 class TypeInfo
 {
 public:
@@ -66,6 +79,31 @@ public:
 
     // Whether this type is other or derives from it through registered bases.
     bool IsA(const TypeInfo& other) const noexcept;
+
+    // An interface is never instantiated and is listed as implemented by its implementers.
+    bool isInterface() const noexcept { return m_isInterface; }
+    // Abstract or an interface: never instantiated.
+    bool isAbstract() const noexcept { return m_isAbstract || m_isInterface; }
+    // The interfaces this type declares (not those of its bases), in registration order.
+    const std::vector<InterfaceLink>& declaredInterfaces() const noexcept { return m_interfaces; }
+    // Every interface this type implements, through its bases and through other interfaces, nearest first
+    // and each once; registered bases that are interfaces count.
+    std::vector<const TypeInfo*> GetInterfaces() const;
+    // Whether a value of type can be used as this type: type is this one, derives from it or implements it.
+    bool IsAssignableFrom(const TypeInfo& type) const noexcept;
+    // instance (a pointer to this type) converted to a pointer to target (a base, or an interface of this
+    // type or of a base); null when target is neither.
+    void* CastTo(void* instance, const TypeInfo& target) const noexcept;
+
+    // A generic definition, or a form constructed from one.
+    bool IsGenericType() const noexcept { return GetGenericTypeDefinition() != nullptr; }
+    bool IsGenericTypeDefinition() const noexcept { return m_isGenericDefinition; }
+    // The definition of a constructed form, or a definition itself; null for other types.
+    const TypeInfo* GetGenericTypeDefinition() const noexcept
+    {
+        return m_isGenericDefinition ? this : m_genericDefinition;
+    }
+    std::span<const TypeInfo* const> GetGenericArguments() const noexcept { return m_genericArguments; }
     bool CanCreate() const noexcept { return static_cast<bool>(m_create); }
     bool HasPublicConstructor() const noexcept { return m_create && m_access == ConstructorAccess::Public; }
     const FieldInfo* FindField(std::string_view name) const noexcept;
@@ -98,6 +136,12 @@ private:
     void* (*m_fromObject)(Object*) = nullptr;
     std::vector<FieldInfo> m_fields;
     std::vector<std::pair<std::string, MessageHandler>> m_messages;
+    std::vector<InterfaceLink> m_interfaces;
+    bool m_isInterface = false;
+    bool m_isAbstract = false;
+    bool m_isGenericDefinition = false;
+    const TypeInfo* m_genericDefinition = nullptr;
+    std::vector<const TypeInfo*> m_genericArguments;
 };
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #pragma once
 // One registry of the types that are created or reflected by name: prefab and scene loading, the type
 // lookup of the framework, the script binding and AddComponent(typeName) all read it. Each type registers
-// once, explicitly (RegisterTypes functions), by full name with its group, base, factory, serialized
-// fields and message handlers; enums register their names and values.
+// once, explicitly (RegisterTypes functions), by full name with its group, base, interfaces, kind (interface,
+// abstract, generic), factory, serialized fields and message handlers; enums register their names and values.
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Component.h"
@@ -35,6 +35,32 @@ public:
 
     // The registered base of T (registered before T). Throws InvalidOperationException when it is not.
     template <class B> TypeBuilder& Base();
+    // T implements the interface I, registered before T. Throws InvalidOperationException when it is not.
+    template <class I> TypeBuilder& Interface();
+    // T is an interface: never instantiated, listed as implemented by its implementers.
+    TypeBuilder& AsInterface()
+    {
+        m_info.m_isInterface = true;
+        return *this;
+    }
+    TypeBuilder& Abstract()
+    {
+        m_info.m_isAbstract = true;
+        return *this;
+    }
+    // T's entry stands for a generic definition.
+    TypeBuilder& GenericDefinition()
+    {
+        m_info.m_isGenericDefinition = true;
+        return *this;
+    }
+    // T is the generic definition constructed with these arguments.
+    TypeBuilder& GenericOf(const TypeInfo& definition, std::vector<const TypeInfo*> arguments = {})
+    {
+        m_info.m_genericDefinition = &definition;
+        m_info.m_genericArguments = std::move(arguments);
+        return *this;
+    }
     // Creates T with its public parameterless constructor.
     TypeBuilder& Factory() requires std::is_default_constructible_v<T>
     {
@@ -198,6 +224,17 @@ template <class T> template <class B> TypeBuilder<T>& TypeBuilder<T>::Base()
     }
     m_info.m_base = registered;
     m_info.m_toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<T*>(p)); };
+    return *this;
+}
+
+template <class T> template <class I> TypeBuilder<T>& TypeBuilder<T>::Interface()
+{
+    static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "T must derive from the interface");
+    const TypeInfo* registered = m_registry.Find(typeid(I));
+    if (registered == nullptr) {
+        throw base::InvalidOperationException("The interface of '" + m_info.fullName() + "' is not registered.");
+    }
+    m_info.m_interfaces.push_back({registered, [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }});
     return *this;
 }
 

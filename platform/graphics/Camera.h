@@ -148,8 +148,8 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
     Ray ViewportPointToRay(Vector3 position) const;
 
-    // Renders once into the target. Nothing is drawn yet: a camera that clears to a colour (Skybox or
-    // SolidColor) fills its viewport of the target texture with backgroundColor.
+    // Renders once into the target: a camera that clears to a colour (Skybox or SolidColor) fills its
+    // viewport of the target texture with backgroundColor. Renderers are not drawn.
     void Render();
 
     // The type's entry in the registry (see RegisterGraphicsTypes).

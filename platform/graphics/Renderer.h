@@ -1,6 +1,6 @@
 #pragma once
-// What makes an object visible. Nothing is drawn yet; a renderer already reports its world bounds, which
-// fitting cameras and bounding-box helpers read, and its sorting, which a later drawing pass will read.
+// What makes an object visible. A renderer reports its world bounds, which fitting cameras and bounding-box
+// helpers read, and its sorting (layer and order); nothing draws it.
 
 #include "platform/engine/Component.h"
 #include "platform/engine/math/Bounds.h"

@@ -6,6 +6,8 @@
 #include "platform/script/CrossBindingObject.h"
 #include "platform/script/ScriptDomain.h"
 
+#include <utility>
+
 namespace script {
 
 namespace {
@@ -23,23 +25,16 @@ constexpr const char* kCallbackNames[] = {
     "OnApplicationQuit",
     "OnApplicationPause",
     "OnApplicationFocus",
-};
-
-class BehaviourAdaptor final : public CrossBindingAdaptor
-{
-public:
-    const std::string& BaseTypeName() const noexcept override { return m_name; }
-    std::shared_ptr<CrossBindingObject> CreateInstance(ScriptDomain&, const ScriptObject&) override { return nullptr; }
-
-private:
-    std::string m_name = BehaviourHost::kBaseTypeName;
+    "OnTransformParentChanged",
+    "OnTransformChildrenChanged",
+    "ToString",
 };
 
 } // namespace
 
 std::shared_ptr<CrossBindingAdaptor> BehaviourHost::Adaptor()
 {
-    return std::make_shared<BehaviourAdaptor>();
+    return std::make_shared<HostAdaptor>();
 }
 
 BehaviourHost* BehaviourHost::Attach(engine::GameObject& go, const ScriptObject& instance)
@@ -61,7 +56,7 @@ BehaviourHost* BehaviourHost::Attach(engine::GameObject& go, const ScriptObject&
     // An active object wakes the host before this returns, when the host has no instance yet; the
     // script's Awake and OnEnable are forwarded here instead.
     BehaviourHost* host = go.AddComponent<BehaviourHost>();
-    host->m_instance = instance;
+    host->SetInstance(instance);
     domain->SetCounterpart(instance, host, typeid(engine::MonoBehaviour));
     if (host->m_awakeRan) {
         host->Forward(kAwake);
@@ -70,6 +65,22 @@ BehaviourHost* BehaviourHost::Attach(engine::GameObject& go, const ScriptObject&
         }
     }
     return host;
+}
+
+void BehaviourHost::SetInstance(ScriptObject instance)
+{
+    m_instance = std::move(instance);
+    m_methods.Clear();
+}
+
+bool BehaviourHost::HasMethod(Callback callback, int paramCount)
+{
+    return m_methods.Find(callback, m_instance, kCallbackNames[callback], paramCount).has_value();
+}
+
+std::optional<ScriptValue> BehaviourHost::Call(Callback callback, std::span<const ScriptValue> args)
+{
+    return m_methods.Call(callback, m_instance, kCallbackNames[callback], args);
 }
 
 void BehaviourHost::Awake()
@@ -133,9 +144,21 @@ void BehaviourHost::OnApplicationFocus(bool hasFocus)
     Forward(kOnApplicationFocus, args);
 }
 
+void BehaviourHost::OnTransformParentChanged()
+{
+    Forward(kOnTransformParentChanged);
+}
+
+void BehaviourHost::OnTransformChildrenChanged()
+{
+    Forward(kOnTransformChildrenChanged);
+}
+
 void BehaviourHost::Forward(Callback callback, std::span<const ScriptValue> args)
 {
-    m_methods.Call(callback, m_instance, kCallbackNames[callback], args);
+    if (Forwards()) {
+        Call(callback, args);
+    }
 }
 
 } // namespace script

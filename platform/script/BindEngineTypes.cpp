@@ -13,7 +13,7 @@ namespace script {
 void BindEngineTypes(ScriptDomain& domain)
 {
     using engine::Object;
-    domain.Bind<Object>("engine.Object")
+    domain.Bind<Object>()
         .Property("name", &Object::name, &Object::SetName)
         .Method("GetInstanceID", &Object::GetInstanceID)
         .StaticMethod(
@@ -21,8 +21,7 @@ void BindEngineTypes(ScriptDomain& domain)
         .StaticMethod("DestroyImmediate", &Object::DestroyImmediate);
 
     using engine::GameObject;
-    domain.Bind<GameObject>("engine.GameObject")
-        .Base<Object>()
+    domain.Bind<GameObject>()
         .StaticMethod(
             "Create", +[](std::string name) { return GameObject::Create(std::move(name)); })
         .Property("activeSelf", &GameObject::activeSelf)
@@ -30,15 +29,14 @@ void BindEngineTypes(ScriptDomain& domain)
         .Method("SetActive", &GameObject::SetActive);
 
     using engine::Component;
-    domain.Bind<Component>("engine.Component").Base<Object>().Property("gameObject", &Component::gameObject);
+    domain.Bind<Component>().Property("gameObject", &Component::gameObject);
 
     using engine::Behaviour;
-    domain.Bind<Behaviour>("engine.Behaviour")
-        .Base<Component>()
+    domain.Bind<Behaviour>()
         .Property("enabled", &Behaviour::enabled, &Behaviour::SetEnabled)
         .Property("isActiveAndEnabled", &Behaviour::isActiveAndEnabled);
 
-    domain.Bind<engine::MonoBehaviour>("engine.MonoBehaviour").Base<Behaviour>();
+    domain.Bind<engine::MonoBehaviour>();
 
     using engine::Debug;
     domain.Bind<Debug>("engine.Debug")

@@ -131,11 +131,20 @@ public:
         AddValueBinder(typeid(V));
     }
 
-    // Binds members of T under fullName (its global table in scripts). Binding T again adds to it.
+    // Binds members of T under fullName (its global table in scripts), for a type the registry does not
+    // hold (static helpers, test types). Binding T again adds to it.
     template <class T> ClassBinder<T> Bind(std::string fullName)
     {
         return ClassBinder<T>(*m_state, detail::Binder::Class(*m_state, std::move(fullName), typeid(T),
                                                               std::is_base_of_v<engine::Object, T>));
+    }
+    // Binds members of the registered type T under its full name in engine::TypeRegistry::Main(); its
+    // members inherit those of its nearest registered ancestor bound before it. Throws
+    // base::InvalidOperationException when T is not registered.
+    template <class T> ClassBinder<T> Bind()
+    {
+        return ClassBinder<T>(*m_state,
+                              detail::Binder::Registered(*m_state, typeid(T), std::is_base_of_v<engine::Object, T>));
     }
 
     // Links a script instance to the engine object that hosts it: the instance then reaches the native

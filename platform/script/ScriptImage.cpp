@@ -1,7 +1,7 @@
 #include "platform/script/ScriptImage.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 
 #include <algorithm>
 #include <cstring>
@@ -141,11 +141,11 @@ std::optional<std::vector<ScriptChunk>> ScriptImage::Open(std::span<const std::u
     }
     std::optional<std::vector<std::uint8_t>> deciphered;
     if (trust.cipherKey) {
-        if (!ImageCipher::IsValidKey(*trust.cipherKey)) {
+        if (!crypto::AesEcb::IsValidKey(*trust.cipherKey)) {
             reason = "the encryption key is not 16, 24 or 32 bytes long";
             return std::nullopt;
         }
-        deciphered = ImageCipher::Decrypt(bytes, *trust.cipherKey);
+        deciphered = crypto::AesEcb::Decrypt(bytes, *trust.cipherKey);
         if (!deciphered) {
             reason = "it could not be deciphered with the configured key";
             return std::nullopt;

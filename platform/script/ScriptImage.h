@@ -4,7 +4,7 @@
 //   body  := "QXSI" version:u16 flags:u16 count:u32 chunk*count
 //   chunk := nameLength:u32 name sourceLength:u32 source
 // Integers are little-endian. The signature is Ed25519 over the whole body, so it is checked before any
-// byte of the body is read. An enciphered image is this, enciphered whole (ImageCipher).
+// byte of the body is read. An enciphered image is this, enciphered whole (crypto::AesEcb).
 
 #include "platform/script/ImageTrust.h"
 #include "platform/script/ScriptChunk.h"

@@ -67,7 +67,11 @@ private:
         TaskBase task;
     };
 
-    template <class F> static Task<void> Run(F routine) { co_await std::invoke(routine); }
+    template <class F> static Task<void> Run(F routine)
+    {
+        auto running = std::invoke(routine);
+        co_await std::move(running);
+    }
 
     Handle Keep(TaskBase task);
     void Sweep() noexcept;

@@ -1,6 +1,6 @@
 #include "tools/hotupdate_pack/CryptoSettings.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -56,7 +56,7 @@ CryptoSettings CryptoSettings::Read(const std::filesystem::path& path)
         return settings;
     }
     const auto key = document.find("mKey");
-    if (key == document.end() || !key->is_string() || !script::ImageCipher::IsValidKey(key->get<std::string>())) {
+    if (key == document.end() || !key->is_string() || !crypto::AesEcb::IsValidKey(key->get<std::string>())) {
         throw std::runtime_error("'" + path.string() +
                                  "' asks for the script image to be enciphered, but its mKey is not 16, 24 or 32 "
                                  "bytes long");

@@ -1,6 +1,6 @@
 #include "tools/hotupdate_pack/ImagePacker.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptImage.h"
 #include "tools/hotupdate_pack/CryptoSettings.h"
@@ -99,7 +99,7 @@ PackResult ImagePacker::Pack(const PackOptions& options)
     const std::array<std::uint8_t, 64> signature = key.Sign(body);
     std::vector<std::uint8_t> image = script::ScriptImage::Assemble(signature, body);
     if (crypto.encipher) {
-        std::optional<std::vector<std::uint8_t>> enciphered = script::ImageCipher::Encrypt(image, crypto.key);
+        std::optional<std::vector<std::uint8_t>> enciphered = crypto::AesEcb::Encrypt(image, crypto.key);
         if (!enciphered) {
             throw std::runtime_error("the script image could not be enciphered");
         }

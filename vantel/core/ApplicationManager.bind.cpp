@@ -32,7 +32,7 @@ void ApplicationManager::RegisterType(engine::TypeRegistry& registry)
 void ApplicationManager::Bind(script::ScriptDomain& domain)
 {
     domain.RegisterMethodDelegate<>();
-    domain.Bind<ApplicationManager>("QX.Vantel.ApplicationManager")
+    domain.Bind<ApplicationManager>()
         .StaticMethod("add_OnQuit", &SubscribeQuit)
         .StaticMethod("remove_OnQuit", &UnsubscribeQuit)
         .StaticProperty("FPS", &ApplicationManager::FPS);

@@ -103,7 +103,8 @@ tasks::Task<void> ApplicationManager::StartUp()
 {
     State().modules = {};
     std::vector<ModulePtr> modules = CreatePreloadModules();
-    co_await InstallModules(std::move(modules));
+    tasks::Task<void> installing = InstallModules(std::move(modules));
+    co_await std::move(installing);
     State().onModulesInstallCompleted.Invoke();
 }
 
@@ -162,13 +163,15 @@ tasks::Task<void> ApplicationManager::InstallModules(std::vector<ModulePtr> modu
             ++end;
         }
         if (end - at == 1) {
-            co_await InstallModule(modules[at]);
+            tasks::Task<void> installing = InstallModule(modules[at]);
+            co_await std::move(installing);
         } else {
             std::vector<tasks::Task<void>> group;
             for (std::size_t i = at; i < end; ++i) {
                 group.push_back(InstallModule(modules[i]));
             }
-            co_await tasks::WhenAll(std::move(group));
+            tasks::Task<void> installing = tasks::WhenAll(std::move(group));
+            co_await std::move(installing);
         }
         at = end;
     }
@@ -180,7 +183,8 @@ tasks::Task<void> ApplicationManager::InstallModule(ModulePtr module)
         co_return;
     }
     try {
-        co_await module->InitAsync();
+        tasks::Task<void> initializing = module->InitAsync();
+        co_await std::move(initializing);
         State().modules.push_back(module);
         State().onInstallModuleCompleted.Invoke(module);
     } catch (...) {

@@ -65,7 +65,8 @@ public:
     // A failing constructor fails the task.
     template <class T> [[nodiscard]] static tasks::Task<void> InstallModule()
     {
-        co_await InstallModule(ModulePtr(new T()));
+        tasks::Task<void> installing = InstallModule(ModulePtr(new T()));
+        co_await std::move(installing);
     }
 
     // The first installed module whose class is exactly T (not a subclass), or null.

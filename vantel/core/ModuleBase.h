@@ -40,7 +40,8 @@ public:
         if (mIsInited) {
             co_return;
         }
-        co_await InternalInitAsync();
+        tasks::Task<void> initializing = InternalInitAsync();
+        co_await std::move(initializing);
         mIsInited = true;
     }
 

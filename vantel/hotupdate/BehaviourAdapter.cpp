@@ -17,39 +17,10 @@ namespace QX::Vantel::ILRSolution {
 
 namespace {
 
-// Indexed by Adaptor::Callback; each takes the arguments its engine callback gives.
-constexpr const char* kCallbackNames[] = {
-    "Awake",
-    "Start",
-    "OnEnable",
-    "OnDisable",
-    "FixedUpdate",
-    "Update",
-    "LateUpdate",
-    "OnDestroy",
-    "OnApplicationQuit",
-    "OnApplicationPause",
-    "OnApplicationFocus",
-    "OnTransformParentChanged",
-    "OnTransformChildrenChanged",
-    "ToString",
-};
-
 constexpr std::chrono::milliseconds kActiveCheckInterval{20};
 constexpr std::chrono::milliseconds kInstanceWait{1};
 
 } // namespace
-
-const std::string& BehaviourAdapter::BaseTypeName() const noexcept
-{
-    return m_baseTypeName;
-}
-
-std::shared_ptr<script::CrossBindingObject> BehaviourAdapter::CreateInstance(script::ScriptDomain&,
-                                                                             const script::ScriptObject&)
-{
-    return nullptr;
-}
 
 BehaviourAdapter::Adaptor* BehaviourAdapter::Adaptor::AddTo(engine::GameObject& go,
                                                             const script::ScriptObject& instance, bool enabled,
@@ -75,23 +46,12 @@ BehaviourAdapter::Adaptor* BehaviourAdapter::Adaptor::AddTo(engine::GameObject& 
     return adaptor;
 }
 
-void BehaviourAdapter::Adaptor::SetILInstance(script::ScriptObject instance)
-{
-    m_instance = std::move(instance);
-    m_methods.Clear();
-}
-
-script::ScriptDomain* BehaviourAdapter::Adaptor::AppDomain() const noexcept
-{
-    return m_instance.domain();
-}
-
 void BehaviourAdapter::Adaptor::Awake()
 {
-    if (!m_instance.IsValid()) {
+    if (!ILInstance().IsValid()) {
         return;
     }
-    if (!m_methods.Find(kAwake, m_instance, kCallbackNames[kAwake], 0) || m_isAwaking) {
+    if (!HasMethod(kAwake, 0) || m_isAwaking) {
         return;
     }
     m_isAwaking = true;
@@ -134,10 +94,10 @@ void BehaviourAdapter::Adaptor::Start()
 
 tasks::Task<void> BehaviourAdapter::Adaptor::StartAsync()
 {
-    if (!m_instance.IsValid()) {
+    if (!ILInstance().IsValid()) {
         co_await tasks::Delay(kInstanceWait, tasks::DelayType::Realtime);
     }
-    if (isEngineComponent && !isScriptBehaviour) {
+    if (Forwards()) {
         Call(kStart);
     }
 }
@@ -145,70 +105,20 @@ tasks::Task<void> BehaviourAdapter::Adaptor::StartAsync()
 void BehaviourAdapter::Adaptor::OnEnable()
 {
     if (m_awaked) {
-        Forward(kOnEnable);
+        BehaviourHost::OnEnable();
     }
-}
-
-void BehaviourAdapter::Adaptor::OnDisable()
-{
-    Forward(kOnDisable);
-}
-
-void BehaviourAdapter::Adaptor::FixedUpdate()
-{
-    Forward(kFixedUpdate);
-}
-
-void BehaviourAdapter::Adaptor::Update()
-{
-    Forward(kUpdate);
-}
-
-void BehaviourAdapter::Adaptor::LateUpdate()
-{
-    Forward(kLateUpdate);
 }
 
 void BehaviourAdapter::Adaptor::OnDestroy()
 {
     m_destoryed = true;
-    Forward(kOnDestroy);
-    // The owner is gone: the script instance and its methods are released with it.
-    m_methods.Clear();
-    m_instance = {};
-}
-
-void BehaviourAdapter::Adaptor::OnApplicationQuit()
-{
-    Forward(kOnApplicationQuit);
-}
-
-void BehaviourAdapter::Adaptor::OnApplicationPause(bool pauseStatus)
-{
-    const script::ScriptValue args[] = {script::ScriptValue(pauseStatus)};
-    Forward(kOnApplicationPause, args);
-}
-
-void BehaviourAdapter::Adaptor::OnApplicationFocus(bool hasFocus)
-{
-    const script::ScriptValue args[] = {script::ScriptValue(hasFocus)};
-    Forward(kOnApplicationFocus, args);
-}
-
-void BehaviourAdapter::Adaptor::OnTransformParentChanged()
-{
-    Forward(kOnTransformParentChanged);
-}
-
-void BehaviourAdapter::Adaptor::OnTransformChildrenChanged()
-{
-    Forward(kOnTransformChildrenChanged);
+    BehaviourHost::OnDestroy();
 }
 
 std::string BehaviourAdapter::Adaptor::ToString()
 {
     script::ScriptDomain* domain = AppDomain();
-    const script::ScriptType* type = domain != nullptr ? domain->TypeOf(m_instance) : nullptr;
+    const script::ScriptType* type = domain != nullptr ? domain->TypeOf(ILInstance()) : nullptr;
     if (type == nullptr) {
         return {};
     }
@@ -216,19 +126,6 @@ std::string BehaviourAdapter::Adaptor::ToString()
         return text->AsString();
     }
     return type->fullName();
-}
-
-std::optional<script::ScriptValue> BehaviourAdapter::Adaptor::Call(Callback callback,
-                                                                   std::span<const script::ScriptValue> args)
-{
-    return m_methods.Call(callback, m_instance, kCallbackNames[callback], args);
-}
-
-void BehaviourAdapter::Adaptor::Forward(Callback callback, std::span<const script::ScriptValue> args)
-{
-    if (isEngineComponent && !isScriptBehaviour) {
-        Call(callback, args);
-    }
 }
 
 } // namespace QX::Vantel::ILRSolution

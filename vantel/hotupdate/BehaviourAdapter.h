@@ -1,22 +1,19 @@
 #pragma once
 // Lets script classes stand on scene objects as components. BehaviourAdapter is the cross-binding
 // registration for the engine's component base ("engine.MonoBehaviour"); the component it stands for is
-// BehaviourAdapter::Adaptor, added to a scene object and given the script instance. The adaptor forwards
-// the engine's callbacks to the script methods of the same names and parameter counts, each looked up once
-// per adaptor; a script behaviour (a class of the script base QX.Vantel.HotUpdate.Behaviour) receives only
-// the wake-up. Our engine raises, of the component callbacks, those listed in Adaptor below.
+// BehaviourAdapter::Adaptor, added to a scene object and given the script instance. The adaptor is the
+// platform's script host (script::BehaviourHost) with the bridge's rules: the script's Awake waits until the
+// object is active, the enable forward waits for that wake-up, and a script behaviour (a class of the script
+// base QX.Vantel.HotUpdate.Behaviour) receives only the wake-up.
 
-#include "platform/engine/MonoBehaviour.h"
-#include "platform/script/CrossBindingAdaptor.h"
-#include "platform/script/ScriptMethodCache.h"
+#include "platform/script/BehaviourHost.h"
 #include "platform/script/ScriptObject.h"
 #include "platform/script/ScriptValue.h"
 #include "platform/tasks/Task.h"
 
-#include <memory>
-#include <optional>
-#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace engine {
 class GameObject;
@@ -29,26 +26,18 @@ class ScriptDomain;
 
 namespace QX::Vantel::ILRSolution {
 
-class BehaviourAdapter final : public script::CrossBindingAdaptor
+class BehaviourAdapter final : public script::BehaviourHost::HostAdaptor
 {
 public:
-    static constexpr char kBaseTypeName[] = "engine.MonoBehaviour";
+    static constexpr const char* kBaseTypeName = script::BehaviourHost::kBaseTypeName;
 
     class Adaptor;
 
-    const std::string& BaseTypeName() const noexcept override;
-    // Null: a component is never made free-standing; it is added to a scene object (Adaptor::AddTo).
-    std::shared_ptr<script::CrossBindingObject> CreateInstance(script::ScriptDomain& domain,
-                                                               const script::ScriptObject& instance) override;
-
     static void RegisterType(engine::TypeRegistry& registry);
-
-private:
-    std::string m_baseTypeName = kBaseTypeName;
 };
 
 // The engine component that hosts one script instance.
-class BehaviourAdapter::Adaptor final : public engine::MonoBehaviour
+class BehaviourAdapter::Adaptor final : public script::BehaviourHost
 {
 public:
     Adaptor() = default;
@@ -62,11 +51,11 @@ public:
                           std::string_view scriptBehaviourBase = "QX.Vantel.HotUpdate.Behaviour");
 
     // The hosted script instance; empty until set and once the adaptor is destroyed.
-    const script::ScriptObject& ILInstance() const noexcept { return m_instance; }
+    const script::ScriptObject& ILInstance() const noexcept { return instance(); }
     // Sets the hosted instance; the cached script methods are forgotten.
-    void SetILInstance(script::ScriptObject instance);
+    void SetILInstance(script::ScriptObject instance) { SetInstance(std::move(instance)); }
     // The domain of the hosted instance; null when none is set or the domain is closed.
-    script::ScriptDomain* AppDomain() const noexcept;
+    script::ScriptDomain* AppDomain() const noexcept { return instance().domain(); }
 
     // The instance's class derives from the script base of script behaviours.
     bool isScriptBehaviour = false;
@@ -91,48 +80,17 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
 protected:
+    // The engine callbacks reach only component classes that are not script behaviours.
+    bool Forwards() const override { return isEngineComponent && !isScriptBehaviour; }
+
     void OnEnable() override;
     void Start() override;
-    void FixedUpdate() override;
-    void Update() override;
-    void LateUpdate() override;
-    void OnDisable() override;
     void OnDestroy() override;
-    void OnApplicationQuit() override;
-    void OnApplicationPause(bool pauseStatus) override;
-    void OnApplicationFocus(bool hasFocus) override;
-    void OnTransformParentChanged() override;
-    void OnTransformChildrenChanged() override;
 
 private:
-    enum Callback
-    {
-        kAwake,
-        kStart,
-        kOnEnable,
-        kOnDisable,
-        kFixedUpdate,
-        kUpdate,
-        kLateUpdate,
-        kOnDestroy,
-        kOnApplicationQuit,
-        kOnApplicationPause,
-        kOnApplicationFocus,
-        kOnTransformParentChanged,
-        kOnTransformChildrenChanged,
-        kToString,
-        kCallbackCount
-    };
-
     [[nodiscard]] tasks::Task<void> WakeUp();
     [[nodiscard]] tasks::Task<void> StartAsync();
-    // Runs the script method of callback, when there is one; gives its result.
-    std::optional<script::ScriptValue> Call(Callback callback, std::span<const script::ScriptValue> args = {});
-    // The engine callbacks reach only component classes that are not script behaviours.
-    void Forward(Callback callback, std::span<const script::ScriptValue> args = {});
 
-    script::ScriptObject m_instance;
-    script::ScriptMethodCache m_methods{kCallbackCount};
     bool m_destoryed = false;
     bool m_awaked = false;
     bool m_isAwaking = false;

@@ -47,8 +47,7 @@ void VisualBehavior::RegisterType(engine::TypeRegistry& registry)
 
 void VisualBehavior::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<VisualBehavior>("QX.Vantel.ILRSolution.VisualBehavior")
-        .Base<engine::MonoBehaviour>()
+    domain.Bind<VisualBehavior>()
         .Method("Bind", &BindFromScript)
         .Method("Active", &VisualBehavior::Active);
 }

@@ -41,8 +41,7 @@ void StateManager::RegisterType(engine::TypeRegistry& registry)
 void StateManager::Bind(script::ScriptDomain& domain)
 {
     // Lua cannot tell the two one-byte enumerations apart, so the lane form has a name of its own.
-    domain.Bind<StateManager>(kTypeName)
-        .Base<engine::Object>()
+    domain.Bind<StateManager>()
         .StaticProperty("Instance", &Singleton<StateManager>::Instance)
         .Method("GetState", &GetStateOfType)
         .Method("GetStateByThread", &GetStateOfThread)

@@ -1,8 +1,8 @@
 #include "vantel/utils/CryptoUtils.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/AesEcb.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/EncodingConverter.h"
 #include "vantel/utils/SecureRandom.h"
 
@@ -35,7 +35,7 @@ std::optional<std::string> CryptoUtils::EncryptStr(std::string_view value, std::
         const std::optional<std::vector<std::uint8_t>> cipher = AesEncrypt(plain, key);
         if (!cipher)
             return std::nullopt;
-        return Base64::Encode(*cipher);
+        return crypto::Base64::Encode(*cipher);
     } catch (...) {
         return std::nullopt;
     }
@@ -44,7 +44,7 @@ std::optional<std::string> CryptoUtils::EncryptStr(std::string_view value, std::
 std::optional<std::string> CryptoUtils::DecryptStr(std::string_view value, std::string_view key)
 {
     try {
-        const std::optional<std::vector<std::uint8_t>> cipher = Base64::Decode(value);
+        const std::optional<std::vector<std::uint8_t>> cipher = crypto::Base64::Decode(value);
         if (!cipher)
             return std::nullopt;
         const std::optional<std::vector<std::uint8_t>> plain = AesDecrypt(*cipher, key);
@@ -60,7 +60,7 @@ std::optional<std::vector<std::uint8_t>> CryptoUtils::AesEncrypt(std::span<const
                                                                  std::string_view key)
 {
     try {
-        return script::ImageCipher::Encrypt(toEncryptArray, key);
+        return crypto::AesEcb::Encrypt(toEncryptArray, key);
     } catch (...) {
         return std::nullopt;
     }
@@ -70,7 +70,7 @@ std::optional<std::vector<std::uint8_t>> CryptoUtils::AesDecrypt(std::span<const
                                                                  std::string_view key)
 {
     try {
-        return script::ImageCipher::Decrypt(toDecryptArray, key);
+        return crypto::AesEcb::Decrypt(toDecryptArray, key);
     } catch (...) {
         return std::nullopt;
     }

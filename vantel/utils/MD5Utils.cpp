@@ -1,28 +1,18 @@
 #include "vantel/utils/MD5Utils.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/crypto/Md5.h"
 #include "vantel/utils/FileUtils.h"
-
-#include <openssl/evp.h>
 
 #include <filesystem>
 
 namespace QX::Vantel::Utils {
 
-std::array<std::uint8_t, 16> MD5Utils::Digest(std::span<const std::uint8_t> data)
-{
-    std::array<std::uint8_t, 16> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(data.data(), data.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 || length != 16)
-        throw base::InvalidOperationException("The MD5 digest could not be computed.");
-    return digest;
-}
-
 std::string MD5Utils::GetMD5(std::span<const std::uint8_t> data)
 {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string text;
-    for (const std::uint8_t byte : Digest(data)) {
+    for (const std::uint8_t byte : crypto::Md5::Of(data)) {
         if (byte >= 0x10)
             text += kHex[byte >> 4];
         text += kHex[byte & 0x0F];
@@ -45,7 +35,7 @@ std::string MD5Utils::GetFileMD5(const std::string& filePath)
 
 std::int32_t MD5Utils::GetHashMD5(std::span<const std::uint8_t> data)
 {
-    const std::array<std::uint8_t, 16> h = Digest(data);
+    const std::array<std::uint8_t, 16> h = crypto::Md5::Of(data);
     std::uint32_t hash = 0;
     for (unsigned i = 0; i < 4; ++i)
         hash += static_cast<std::uint32_t>(h[i] + h[i + 1] + h[i + 2] + h[i]) << (8 * i);

@@ -40,9 +40,6 @@ public:
     static std::int32_t GetHashMD5(std::span<const std::uint8_t> data);
     // GetHashMD5 of the UTF-8 bytes of content.
     static std::int32_t GetStringToHash(std::string_view content);
-
-private:
-    static std::array<std::uint8_t, 16> Digest(std::span<const std::uint8_t> data);
 };
 
 } // namespace QX::Vantel::Utils

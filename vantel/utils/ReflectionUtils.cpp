@@ -13,20 +13,18 @@ const engine::TypeInfo* ReflectionUtils::GetTypeByFullName(std::string_view type
     return engine::TypeRegistry::Main().Find(typeFullName);
 }
 
-bool ReflectionUtils::Implements(const TypeDetails& details, const engine::TypeInfo& type,
-                                 const engine::TypeInfo& target)
+bool ReflectionUtils::Implements(const engine::TypeInfo& type, const engine::TypeInfo& target)
 {
-    const std::vector<const engine::TypeInfo*> interfaces = details.GetInterfaces(type);
+    const std::vector<const engine::TypeInfo*> interfaces = type.GetInterfaces();
     return std::find(interfaces.begin(), interfaces.end(), &target) != interfaces.end();
 }
 
-void* ReflectionUtils::CreateAs(const TypeDetails& details, const engine::TypeInfo& type,
-                                const engine::TypeInfo& target)
+void* ReflectionUtils::CreateAs(const engine::TypeInfo& type, const engine::TypeInfo& target)
 {
-    if (details.IsInterface(type)) {
+    if (type.isInterface()) {
         throw base::InvalidOperationException("Cannot create an instance of an interface: '" + type.fullName() + "'.");
     }
-    if (details.IsAbstract(type)) {
+    if (type.isAbstract()) {
         throw base::InvalidOperationException("Cannot create an abstract class: '" + type.fullName() + "'.");
     }
     if (!type.HasPublicConstructor()) {
@@ -34,7 +32,7 @@ void* ReflectionUtils::CreateAs(const TypeDetails& details, const engine::TypeIn
                                               "'.");
     }
     void* raw = type.CreateRaw();
-    void* cast = details.CastTo(type, raw, target);
+    void* cast = type.CastTo(raw, target);
     if (cast == nullptr) {
         type.DeleteRaw(raw);
         throw base::InvalidOperationException("The type '" + type.fullName() + "' cannot be used as '" +

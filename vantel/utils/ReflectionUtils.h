@@ -34,12 +34,12 @@ public:
         const TypeDetails& details = TypeDetails::Main();
         const engine::TypeInfo* target = details.registry().Find<T>();
         std::vector<std::unique_ptr<T>> instances;
-        if (target == nullptr || !details.IsInterface(*target)) {
+        if (target == nullptr || !target->isInterface()) {
             return instances;
         }
         for (const engine::TypeInfo* type : details.Types()) {
-            if (type != target && Implements(details, *type, *target)) {
-                std::unique_ptr<T> made(static_cast<T*>(CreateAs(details, *type, *target)));
+            if (type != target && Implements(*type, *target)) {
+                std::unique_ptr<T> made(static_cast<T*>(CreateAs(*type, *target)));
                 instances.push_back(std::move(made));
             }
         }
@@ -47,9 +47,9 @@ public:
     }
 
 private:
-    static bool Implements(const TypeDetails& details, const engine::TypeInfo& type, const engine::TypeInfo& target);
+    static bool Implements(const engine::TypeInfo& type, const engine::TypeInfo& target);
     // A new instance of type as a pointer to target; throws when type cannot be made.
-    static void* CreateAs(const TypeDetails& details, const engine::TypeInfo& type, const engine::TypeInfo& target);
+    static void* CreateAs(const engine::TypeInfo& type, const engine::TypeInfo& target);
 };
 
 } // namespace QX::Vantel::Utils

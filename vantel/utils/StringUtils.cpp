@@ -46,11 +46,6 @@ std::string RemoveSpaces(std::string_view s)
     return out;
 }
 
-bool EndsWith(std::string_view s, std::string_view suffix)
-{
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 // The host of an address, as the part of a URI between "//" and the first "/", "?" or "#", without any
 // "user@" and ":port". False when it is empty or holds characters no host may hold.
 bool IsValidAuthority(std::string_view authority)
@@ -533,22 +528,22 @@ std::string StringUtils::ToPlural(std::string_view s, std::int32_t num)
 {
     if (num <= 1)
         return std::string(s);
-    if (EndsWith(s, "y"))
+    if (Text::EndsWith(s, "y"))
         return std::string(s.substr(0, s.size() - 1)) + "ies";
-    if (EndsWith(s, "th"))
+    if (Text::EndsWith(s, "th"))
         return std::string(s) + "es";
-    if (EndsWith(s, "s"))
+    if (Text::EndsWith(s, "s"))
         return std::string(s);
     return std::string(s) + "s";
 }
 
 std::string StringUtils::ToSingular(std::string_view s)
 {
-    if (EndsWith(s, "ies"))
+    if (Text::EndsWith(s, "ies"))
         return std::string(s.substr(0, s.size() - 3)) + "y";
-    if (EndsWith(s, "es"))
+    if (Text::EndsWith(s, "es"))
         return std::string(s.substr(0, s.size() - 2));
-    if (EndsWith(s, "s"))
+    if (Text::EndsWith(s, "s"))
         return std::string(s.substr(0, s.size() - 1));
     return std::string(s);
 }

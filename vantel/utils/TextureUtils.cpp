@@ -10,7 +10,7 @@
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/FileUtils.h"
 #include "vantel/utils/PathUtils.h"
 #include "vantel/utils/PlayerPrefsX.h"
@@ -288,12 +288,12 @@ engine::Vector2 TextureUtils::PixelToPoint(engine::Vector2Int pixel, engine::Rec
 std::string TextureUtils::EncodeBase64(const engine::Texture2D* texture2D)
 {
     CheckTexture(texture2D, "texture2D");
-    return Base64::Encode(texture2D->EncodeToPNG());
+    return crypto::Base64::Encode(texture2D->EncodeToPNG());
 }
 
 engine::Texture2D* TextureUtils::DecodeBase64(std::string_view base64)
 {
-    const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(base64);
+    const std::optional<std::vector<uint8_t>> bytes = crypto::Base64::Decode(base64);
     if (!bytes)
         throw base::FormatException("The input is not a valid Base-64 string as it contains a non-base 64 character, "
                                     "more than two padding characters, or an illegal character among the padding "

@@ -24,7 +24,8 @@ public:
     template <class T>
     [[nodiscard]] static tasks::Task<T> CancellableWait(tasks::Task<T>& task, tasks::CancellationToken token)
     {
-        co_await CancellableWait(static_cast<const tasks::TaskBase&>(task), token);
+        tasks::Task<void> waiting = CancellableWait(static_cast<const tasks::TaskBase&>(task), token);
+        co_await std::move(waiting);
         co_return T(co_await task);
     }
 };

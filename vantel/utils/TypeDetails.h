@@ -1,14 +1,9 @@
 #pragma once
-// What reflection needs to know of a registered type beyond what the type registry holds: whether it is an
-// interface or abstract, the interfaces it implements (with the pointer conversion to each), its generic
-// definition and arguments, its attributes and its properties. A type is described once, after it has
-// been registered. The listing operations of the reflection helpers see every registered type, described
-// or not, grouped by assembly (the registry's type group, in kAssemblyOrder) and in registration order
-// within each. A type without details is concrete and not generic, and has only the interfaces of its
-// registered bases.
-//
-// A generic definition (a template) is registered under a tag type of its own and described with
-// GenericDefinition(); each registered instantiation names it with GenericOf().
+// What reflection needs to know of a registered type beyond its registry entry (which holds its base,
+// interfaces, kind and generic arguments): its attributes and its properties. A type is described once,
+// after it has been registered. The listing operations of the reflection helpers see every registered type,
+// described or not, grouped by assembly (the registry's type group, in kAssemblyOrder) and in registration
+// order within each.
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/FieldValue.h"
@@ -19,7 +14,6 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,20 +24,8 @@ namespace QX::Vantel::Utils {
 
 class TypeDetails
 {
-    struct InterfaceLink
-    {
-        const engine::TypeInfo* type = nullptr;
-        // A pointer to the implementing type converted to a pointer to the interface.
-        void* (*cast)(void*) = nullptr;
-    };
     struct Entry
     {
-        bool isInterface = false;
-        bool isAbstract = false;
-        bool isGenericDefinition = false;
-        const engine::TypeInfo* genericDefinition = nullptr;
-        std::vector<const engine::TypeInfo*> genericArguments;
-        std::vector<InterfaceLink> interfaces;
         std::vector<std::shared_ptr<const Attribute>> attributes;
         std::vector<PropertyInfo> properties;
     };
@@ -65,43 +47,8 @@ public:
     template <class T> class Builder
     {
     public:
-        Builder(TypeDetails& details, Entry& entry) : m_details(details), m_entry(entry) {}
+        explicit Builder(Entry& entry) : m_entry(entry) {}
 
-        // T implements I, which must be registered (InvalidOperationException otherwise).
-        template <class I> Builder& Interface()
-        {
-            static_assert(std::is_base_of_v<I, T> && !std::is_same_v<I, T>, "T must derive from the interface");
-            const engine::TypeInfo* type = m_details.m_registry.Find<I>();
-            if (type == nullptr) {
-                throw base::InvalidOperationException("The interface of a described type is not registered.");
-            }
-            m_entry.interfaces.push_back({type, [](void* p) -> void* { return static_cast<I*>(static_cast<T*>(p)); }});
-            return *this;
-        }
-        // T is an interface (never instantiated, listed as implemented by its implementers).
-        Builder& AsInterface()
-        {
-            m_entry.isInterface = true;
-            return *this;
-        }
-        Builder& Abstract()
-        {
-            m_entry.isAbstract = true;
-            return *this;
-        }
-        // T's entry stands for a generic definition.
-        Builder& GenericDefinition()
-        {
-            m_entry.isGenericDefinition = true;
-            return *this;
-        }
-        // T is the generic definition constructed with these arguments.
-        Builder& GenericOf(const engine::TypeInfo& definition, std::vector<const engine::TypeInfo*> arguments = {})
-        {
-            m_entry.genericDefinition = &definition;
-            m_entry.genericArguments = std::move(arguments);
-            return *this;
-        }
         template <class A> Builder& WithAttribute(A attribute)
         {
             static_assert(std::is_base_of_v<Utils::Attribute, A>, "attributes derive from Attribute");
@@ -139,7 +86,6 @@ public:
             return *this;
         }
 
-        TypeDetails& m_details;
         Entry& m_entry;
     };
 
@@ -151,7 +97,7 @@ public:
         if (type == nullptr) {
             throw base::InvalidOperationException("Only a registered type can be described.");
         }
-        return Builder<T>(*this, Add(*type));
+        return Builder<T>(Add(*type));
     }
     bool IsDescribed(const engine::TypeInfo& type) const { return m_entries.contains(&type); }
 
@@ -159,24 +105,6 @@ public:
     std::vector<const engine::TypeInfo*> Types() const;
     // The registered types of one assembly, in registration order.
     std::vector<const engine::TypeInfo*> Types(engine::TypeGroup assembly) const;
-
-    bool IsInterface(const engine::TypeInfo& type) const;
-    bool IsAbstract(const engine::TypeInfo& type) const;
-    // Every interface type implements, through its bases and through other interfaces, nearest first and
-    // each once; registered bases that are interfaces count.
-    std::vector<const engine::TypeInfo*> GetInterfaces(const engine::TypeInfo& type) const;
-    // Whether a value of type can be used as a target: type is target, derives from it, or implements it.
-    bool IsAssignableFrom(const engine::TypeInfo& target, const engine::TypeInfo& type) const;
-    // A pointer to an instance of type converted to a pointer to target (a base, or an interface of type or
-    // of a base); null when target is neither.
-    void* CastTo(const engine::TypeInfo& type, void* instance, const engine::TypeInfo& target) const;
-
-    // A generic definition or a constructed form of one.
-    bool IsGenericType(const engine::TypeInfo& type) const;
-    bool IsGenericTypeDefinition(const engine::TypeInfo& type) const;
-    // The definition of a constructed form, or a definition itself; null for other types.
-    const engine::TypeInfo* GetGenericTypeDefinition(const engine::TypeInfo& type) const;
-    std::span<const engine::TypeInfo* const> GetGenericArguments(const engine::TypeInfo& type) const;
 
     // The first attribute of kind A declared on type, or with inherit on the nearest base that has one;
     // null when none.
@@ -199,7 +127,6 @@ public:
 private:
     Entry& Add(const engine::TypeInfo& type);
     const Entry* Find(const engine::TypeInfo& type) const;
-    void CollectInterfaces(const engine::TypeInfo& type, std::vector<const engine::TypeInfo*>& found) const;
 
     const engine::TypeRegistry& m_registry;
     std::unordered_map<const engine::TypeInfo*, Entry> m_entries;

@@ -125,10 +125,8 @@ std::vector<const TypeInfo*> TypeUtils::GetDerivedTypes(const TypeInfo* type)
     if (type == nullptr) {
         return derived;
     }
-    const TypeDetails& details = TypeDetails::Main();
-    for (const TypeInfo* candidate : details.Types()) {
-        if (!details.IsInterface(*candidate) && !details.IsAbstract(*candidate) &&
-            details.IsAssignableFrom(*type, *candidate)) {
+    for (const TypeInfo* candidate : TypeDetails::Main().Types()) {
+        if (!candidate->isAbstract() && type->IsAssignableFrom(*candidate)) {
             derived.push_back(candidate);
         }
     }
@@ -145,7 +143,7 @@ std::vector<const TypeInfo*> TypeUtils::GetDerivedTypes(const TypeInfo* givenTyp
     const TypeDetails& details = TypeDetails::Main();
     for (engine::TypeGroup assembly : assemblies) {
         for (const TypeInfo* candidate : details.Types(assembly)) {
-            if (details.IsAssignableFrom(*givenType, *candidate)) {
+            if (givenType->IsAssignableFrom(*candidate)) {
                 derived.push_back(candidate);
             }
         }
@@ -202,13 +200,12 @@ bool TypeUtils::IsAssignableToGenericType(const TypeInfo* givenType, const TypeI
     if (givenType == nullptr || genericType == nullptr) {
         return false;
     }
-    const TypeDetails& details = TypeDetails::Main();
     for (const TypeInfo* t = givenType; t != nullptr; t = t->base()) {
-        if (details.GetGenericTypeDefinition(*t) == genericType) {
+        if (t->GetGenericTypeDefinition() == genericType) {
             return true;
         }
-        for (const TypeInfo* implemented : details.GetInterfaces(*t)) {
-            if (details.GetGenericTypeDefinition(*implemented) == genericType) {
+        for (const TypeInfo* implemented : t->GetInterfaces()) {
+            if (implemented->GetGenericTypeDefinition() == genericType) {
                 return true;
             }
         }
@@ -267,20 +264,17 @@ const TypeInfo* TypeUtils::GetTypeRecursive(const TypeInfo* givenType, const Typ
 bool TypeUtils::TryGetGenericTypeRecursive(const TypeInfo* givenType, const Predicate& predicate,
                                            const TypeInfo*& targetType)
 {
-    const TypeDetails& details = TypeDetails::Main();
     return FindInChain(
-        givenType, [&](const TypeInfo& t) { return details.IsGenericType(t) && predicate(t); }, targetType);
+        givenType, [&](const TypeInfo& t) { return t.IsGenericType() && predicate(t); }, targetType);
 }
 
 bool TypeUtils::TryGetGenericTypeRecursive(const TypeInfo* givenType, const TypeInfo*& targetType,
                                            const TypeInfo* typeDefinition)
 {
-    const TypeDetails& details = TypeDetails::Main();
     return FindInChain(
         givenType,
         [&](const TypeInfo& t) {
-            return details.IsGenericType(t) &&
-                   (typeDefinition == nullptr || details.GetGenericTypeDefinition(t) == typeDefinition);
+            return t.IsGenericType() && (typeDefinition == nullptr || t.GetGenericTypeDefinition() == typeDefinition);
         },
         targetType);
 }

@@ -1,6 +1,7 @@
 #include "platform/script/detail/Binder.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/script/detail/BoundClass.h"
 #include "platform/script/detail/Boxes.h"
 #include "platform/script/detail/Dispatcher.h"
@@ -215,6 +216,22 @@ BoundClass& Binder::Class(DomainState& state, std::string fullName, std::type_in
 
     state.boundByType.emplace(type, &bound);
     state.boundByName.emplace(bound.fullName, &bound);
+    return bound;
+}
+
+BoundClass& Binder::Registered(DomainState& state, std::type_index type, bool isObject)
+{
+    const engine::TypeInfo* info = engine::TypeRegistry::Main().Find(type);
+    if (info == nullptr) {
+        throw base::InvalidOperationException("A native type bound by its registered name is not registered.");
+    }
+    BoundClass& bound = Class(state, info->fullName(), type, isObject);
+    for (const engine::TypeInfo* ancestor = info->base(); ancestor != nullptr; ancestor = ancestor->base()) {
+        if (state.FindBound(ancestor->type()) != nullptr) {
+            SetBase(state, bound, ancestor->type());
+            break;
+        }
+    }
     return bound;
 }
 

@@ -27,6 +27,10 @@ struct Binder
     // The bound class of type, made (with its global table at fullName) on first use. Throws
     // InvalidOperationException when type is bound under another name or fullName names another type.
     static BoundClass& Class(DomainState& state, std::string fullName, std::type_index type, bool isObject);
+    // The bound class of type under its full name in engine::TypeRegistry::Main(), made on first use; it
+    // inherits the members of the nearest registered ancestor that is bound already. Throws
+    // InvalidOperationException when type is not registered.
+    static BoundClass& Registered(DomainState& state, std::type_index type, bool isObject);
     // Makes the class inherit the members of the bound class of base. Throws InvalidOperationException when
     // base is not bound.
     static void SetBase(DomainState& state, BoundClass& bound, std::type_index base);

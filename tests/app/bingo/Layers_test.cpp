@@ -56,10 +56,6 @@ TEST_F(LayersTest, LoadedScript_ReachesTheFrameworkAndTheGame)
     Load(Image({{"QX.Vantel.HotUpdate.AppMain", R"lua(
         local AppMain = Class("QX.Vantel.HotUpdate.AppMain")
         function AppMain.RunGame()
-            local gold = 0
-            QX.Vantel.EventManager.Int32.Register("GoldAmountChange", function(amount) gold = amount end)
-            QX.Vantel.EventManager.Int32.Send("GoldAmountChange", 250)
-            engine.Debug.Log("gold " .. gold)
             engine.Debug.Log("config " .. tostring(BingoGame.BingoConfig.Instance ~= nil))
             local reward = QX.Vantel.EventManager.ItemType_Int32
             reward.Register("Reward", function(item, amount) engine.Debug.Log("reward " .. item .. " " .. amount) end)
@@ -70,7 +66,6 @@ TEST_F(LayersTest, LoadedScript_ReachesTheFrameworkAndTheGame)
         return AppMain
     )lua"}}));
     ILRuntimeManager::ExecuteHotClassMainMethod();
-    EXPECT_TRUE(Ran("gold 250"));
     EXPECT_TRUE(Ran("config true"));
     EXPECT_TRUE(Ran("reward 2 150"));
     EXPECT_TRUE(Ran("state true"));

@@ -12,9 +12,10 @@
 #include "vantel/core/events/EventManager.h"
 #include "vantel/hotupdate/RegisterValueTypeBinderHelper.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
-#include <gtest/gtest.h>
 #include <string>
 
 namespace BingoGame {

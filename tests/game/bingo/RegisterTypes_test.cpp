@@ -4,13 +4,15 @@
 #include "game/bingo/MarkType.h"
 #include "game/bingo/TreasureBox.h"
 #include "platform/base/Delegate.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/ScriptFixture.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/core/events/EventManager.h"
 
-#include <cstdint>
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace BingoGame {
 namespace {
@@ -37,9 +39,11 @@ protected:
     void SetUp() override
     {
         ScriptTest::SetUp();
+        QX::Vantel::RegisterTypes(engine::TypeRegistry::Main());
+        BingoGame::RegisterTypes(engine::TypeRegistry::Main());
         script::BindEngineTypes(*domain);
         QX::Vantel::Bind(*domain);
-        Bind(*domain);
+        BingoGame::Bind(*domain);
         domain->Bind<Sink>("test.Sink")
             .StaticMethod("Reward", &Sink::Reward)
             .StaticMethod("Mark", &Sink::Mark)

@@ -2,7 +2,7 @@
 
 #include "ContentFixture.h"
 #include "platform/content/LabelRules.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
 #include <gtest/gtest.h>
 

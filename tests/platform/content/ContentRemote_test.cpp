@@ -1,7 +1,7 @@
 #include "ContentFixture.h"
 #include "platform/content/ContentCache.h"
 #include "platform/content/LabelRules.h"
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 #include "tests/support/LocalHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST_F(ContentRemoteTest, Download_InterruptedHalfway_LeavesNothingBehind_ARetry
 
     server.Route("GET", "/files/Texts/Hello.txt", Reply{200, "hello v2"});
     Await(system->DownloadDependenciesAsync({"Texts/Hello.txt"}));
-    EXPECT_EQ(CachedFiles(), Keys{Sha256::Of("hello v2")});
+    EXPECT_EQ(CachedFiles(), Keys{crypto::Sha256::Of("hello v2")});
     EXPECT_EQ(system->Load<TextAsset>("Texts/Hello.txt")->text(), "hello v2");
 }
 
@@ -153,7 +153,7 @@ TEST_F(ContentRemoteTest, Download_WrongDigest_IsRefused_OldContentStays)
     ApplyUpdate();
     Await(system->DownloadDependenciesAsync({"Texts/Hello.txt"}));
     engine::Ref<TextAsset> loaded = system->Load<TextAsset>("Texts/Hello.txt");
-    const std::filesystem::path v2 = cache() / "files" / Sha256::Of("hello v2");
+    const std::filesystem::path v2 = cache() / "files" / crypto::Sha256::Of("hello v2");
     ASSERT_EQ(ReadFile(v2), "hello v2");
 
     // Version 3 is announced, but what arrives has the right size and the wrong bytes.
@@ -165,14 +165,14 @@ TEST_F(ContentRemoteTest, Download_WrongDigest_IsRefused_OldContentStays)
     Finish(tampered);
     const std::string message = FailureOf(tampered);
     EXPECT_NE(message.find("Content 'Texts/Hello.txt': the download does not match its SHA-256 (expected " +
-                           Sha256::Of("hello v3") + ", got " + Sha256::Of("hello vX") + ")"),
+                           crypto::Sha256::Of("hello v3") + ", got " + crypto::Sha256::Of("hello vX") + ")"),
               std::string::npos)
         << message;
 
     EXPECT_EQ(ReadFile(v2), "hello v2");
     EXPECT_EQ(ReadFile(root() / "Texts/Hello.txt"), "hello v1");
     for (const std::string& name : CachedFiles()) {
-        EXPECT_TRUE(name == Sha256::Of("hello v2") || name == Sha256::Of("brand new")) << name;
+        EXPECT_TRUE(name == crypto::Sha256::Of("hello v2") || name == crypto::Sha256::Of("brand new")) << name;
     }
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->text(), "hello v2") << "what is loaded is not touched";
@@ -219,7 +219,7 @@ TEST_F(ContentRemoteTest, LoadAsync_OfContentOnlyRemote_DownloadsItFirst)
     Finish(loading);
     ASSERT_TRUE(loading.IsSucceeded()) << FailureOf(loading);
     EXPECT_EQ(loading.Result()->text(), "brand new");
-    EXPECT_EQ(CachedFiles(), Keys{Sha256::Of("brand new")});
+    EXPECT_EQ(CachedFiles(), Keys{crypto::Sha256::Of("brand new")});
 }
 
 TEST_F(ContentRemoteTest, CheckForUpdates_NothingNewBrokenOrHostile_GivesNothingOrFailsClearly)
@@ -241,7 +241,7 @@ TEST_F(ContentRemoteTest, CheckForUpdates_NothingNewBrokenOrHostile_GivesNothing
     EXPECT_EQ(FailureOf(failing), "The content catalog check at '" + server.Url("/catalog.json") +
                                       "' failed: HTTP/1.1 500 Internal Server Error.");
 
-    const std::string digest = Sha256::Of("x");
+    const std::string digest = crypto::Sha256::Of("x");
     server.Route("GET", "/catalog.json",
                  Reply{200, R"({"format":1,"entries":[{"key":"../../outside.txt","type":"TextAsset",)"
                             R"("file":"../../outside.txt","size":1,"sha256":")" +

@@ -115,6 +115,57 @@ enum class Suit
     Spades = 4
 };
 
+// A widget that implements a named face through another base, so the interface sits at an offset.
+struct Widget
+{
+    virtual ~Widget() = default;
+    int size = 1;
+};
+struct INamed
+{
+    virtual ~INamed() = default;
+    virtual std::string Name() const = 0;
+};
+struct INamedDetailed : INamed
+{
+};
+struct NamedWidget : Widget, INamedDetailed
+{
+    std::string Name() const override { return "named"; }
+};
+
+TEST(TypeRegistryTest, Interfaces_ThroughBasesAndInterfaces_NearestFirstOnce_AndCastAdjustsThePointer)
+{
+    TypeRegistry registry;
+    const TypeInfo& named = registry.Type<INamed>("T.INamed", TypeGroup::Game).AsInterface().info();
+    const TypeInfo& detailed =
+        registry.Type<INamedDetailed>("T.INamedDetailed", TypeGroup::Game).Base<INamed>().AsInterface().info();
+    const TypeInfo& widget = registry.Type<Widget>("T.Widget", TypeGroup::Game).Factory().info();
+    const TypeInfo& namedWidget =
+        registry.Type<NamedWidget>("T.NamedWidget", TypeGroup::Game).Base<Widget>().Interface<INamedDetailed>().info();
+
+    EXPECT_EQ(namedWidget.GetInterfaces(), (std::vector<const TypeInfo*>{&detailed, &named}));
+    EXPECT_EQ(detailed.GetInterfaces(), (std::vector<const TypeInfo*>{&named})) << "a registered base counts";
+    EXPECT_TRUE(widget.GetInterfaces().empty());
+    EXPECT_TRUE(named.IsAssignableFrom(namedWidget));
+    EXPECT_TRUE(widget.IsAssignableFrom(namedWidget));
+    EXPECT_FALSE(namedWidget.IsAssignableFrom(named));
+    EXPECT_TRUE(named.isAbstract()) << "an interface is abstract";
+    EXPECT_FALSE(namedWidget.isAbstract());
+
+    NamedWidget instance;
+    void* asNamed = namedWidget.CastTo(&instance, named);
+    ASSERT_EQ(asNamed, static_cast<INamed*>(&instance));
+    EXPECT_EQ(static_cast<INamed*>(asNamed)->Name(), "named");
+    EXPECT_EQ(namedWidget.CastTo(&instance, widget), static_cast<Widget*>(&instance));
+    EXPECT_EQ(widget.CastTo(&instance, named), nullptr);
+
+    TypeRegistry other;
+    EXPECT_THROW(other.Type<NamedWidget>("T.NamedWidget", TypeGroup::Game).Interface<INamedDetailed>(),
+                 base::InvalidOperationException)
+        << "the interface must be registered first";
+}
+
 TEST(TypeRegistryTest, Enums_MapNamesAndValues)
 {
     TypeRegistry registry;

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/HostedMover.h"
 #include "tests/platform/script/ScriptFixture.h"
@@ -41,6 +42,16 @@ TEST_F(BehaviourHostTest, HostedScript_GetsTheEngineCallbacksInOrder)
     engine::Loop::Step(0.02);
     EXPECT_EQ(Calls(), "m.OnDisable m.OnDestroy") << "an object due for destruction gets no more frames";
     EXPECT_EQ(domain->HostOf(mover), nullptr);
+}
+
+TEST_F(BehaviourHostTest, NewParent_IsForwarded)
+{
+    engine::GameObject* go = engine::GameObject::Create("Mover");
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    ASSERT_NE(BehaviourHost::Attach(*go, domain->Instantiate("QX.Test.Mover")), nullptr);
+    Calls();
+    go->transform()->SetParent(parent->transform());
+    EXPECT_EQ(Calls(), "m.Parent");
 }
 
 TEST_F(BehaviourHostTest, InactiveObject_WakesTheScriptWhenActivated)

@@ -4,6 +4,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/script/BindEngineTypes.h"
 #include "tests/platform/script/ScriptFixture.h"
 
@@ -296,6 +297,30 @@ TEST_F(ClassBinderTest, UnbalancedBinding_IsCaughtInDebugBuilds)
     EXPECT_DEATH(Eval("test.Counter.Unbalanced()"), "");
 }
 #endif
+
+// A component bound by its registry entry alone: name and base come from there.
+class Gauge : public engine::MonoBehaviour
+{
+public:
+    int32_t level = 3;
+};
+
+TEST_F(ClassBinderTest, RegisteredType_BindsUnderItsRegisteredNameAndInheritsItsBoundBase)
+{
+    engine::TypeRegistry& registry = engine::TypeRegistry::Main();
+    if (registry.Find<Gauge>() == nullptr) {
+        registry.Type<Gauge>("test.Gauge", engine::TypeGroup::Game).Base<engine::MonoBehaviour>();
+    }
+    domain->Bind<Gauge>().Property("level", &Gauge::level);
+    Gauge* gauge = go->AddComponent<Gauge>();
+    const ScriptObject set = Eval("return function(gauge) _G.gauge = gauge end")->AsScript();
+    ScriptCallback(set).Invoke<void>(gauge);
+
+    EXPECT_EQ(Eval("return gauge.level"), ScriptValue(3));
+    EXPECT_EQ(Eval("return gauge.gameObject.name"), ScriptValue("Holder")) << "members of engine.Component";
+    EXPECT_EQ(Eval("return tostring(getmetatable(test.Gauge))"), ScriptValue("test.Gauge"));
+    EXPECT_THROW(domain->Bind<Counter>(), base::InvalidOperationException) << "Counter is bound by name only";
+}
 
 } // namespace
 } // namespace script::test

@@ -31,6 +31,7 @@ inline constexpr char kHostedMoverSource[] = R"(
     function Mover:OnDisable() Note(self, "OnDisable") end
     function Mover:OnDestroy() Note(self, "OnDestroy") end
     function Mover:OnApplicationPause(paused) Note(self, "Pause:" .. tostring(paused)) end
+    function Mover:OnTransformParentChanged() Note(self, "Parent") end
     function Mover:ToString() return "Mover " .. self.tag end
     return Mover
 )";

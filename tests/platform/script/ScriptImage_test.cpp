@@ -1,7 +1,7 @@
 #include "platform/script/ScriptImage.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "tests/platform/engine/ScratchDirectory.h"
 #include "tests/platform/script/ScriptFixture.h"
 #include "tools/hotupdate_pack/SigningKey.h"
@@ -103,7 +103,7 @@ TEST_F(ScriptImageTest, LoadImage_SignedPlainOrEnciphered_LoadsAndRuns)
         Restart();
         Bytes image = SignedImage();
         if (c.cipherKey) {
-            image = *ImageCipher::Encrypt(image, *c.cipherKey);
+            image = *crypto::AesEcb::Encrypt(image, *c.cipherKey);
         }
         ASSERT_TRUE(domain->LoadImage(image, Trust(c.cipherKey)));
         EXPECT_EQ(Marker::Text(), "loaded");
@@ -115,7 +115,7 @@ TEST_F(ScriptImageTest, LoadImage_SignedPlainOrEnciphered_LoadsAndRuns)
 TEST_F(ScriptImageTest, LoadImage_TamperedTruncatedOrUntrusted_IsRejectedBeforeAnythingRuns)
 {
     const Bytes image = SignedImage();
-    const Bytes enciphered = *ImageCipher::Encrypt(image, kKey16);
+    const Bytes enciphered = *crypto::AesEcb::Encrypt(image, kKey16);
     const std::string badSignature = "its signature does not match the trusted public key";
     struct Case
     {
@@ -155,7 +155,7 @@ TEST_F(ScriptImageTest, LoadImage_TamperedTruncatedOrUntrusted_IsRejectedBeforeA
 
 TEST_F(ScriptImageTest, LoadImage_WrongCipherKey_IsRejectedBeforeAnythingRuns)
 {
-    const Bytes enciphered = *ImageCipher::Encrypt(SignedImage(), kKey16);
+    const Bytes enciphered = *crypto::AesEcb::Encrypt(SignedImage(), kKey16);
     EXPECT_FALSE(domain->LoadImage(enciphered, Trust("fedcba9876543210")));
     EXPECT_EQ(Marker::Text(), "");
     // Either the padding or, failing that, the signature gives the wrong key away.
@@ -212,24 +212,6 @@ TEST_F(ScriptImageTest, PackBody_BadOrRepeatedNames_Throw)
     }
     const ScriptChunk twice[] = {{"QX.Test.A", "return 1"}, {"QX.Test.A", "return 2"}};
     EXPECT_THROW(ScriptImage::PackBody(twice), base::ArgumentException);
-}
-
-TEST_F(ScriptImageTest, ImageCipher_KeyLengths_RoundTripOrRefuse)
-{
-    const Bytes plain = {'s', 'c', 'r', 'i', 'p', 't'};
-    for (const std::string& key : {std::string(16, 'k'), std::string(24, 'k'), std::string(32, 'k')}) {
-        SCOPED_TRACE(key.size());
-        const std::optional<Bytes> cipher = ImageCipher::Encrypt(plain, key);
-        ASSERT_TRUE(cipher);
-        EXPECT_EQ(cipher->size(), 16u) << "PKCS#7 pads to a whole block";
-        EXPECT_EQ(ImageCipher::Decrypt(*cipher, key), plain);
-    }
-    for (const std::string& key : {std::string(), std::string(15, 'k'), std::string(33, 'k')}) {
-        SCOPED_TRACE(key.size());
-        EXPECT_FALSE(ImageCipher::Encrypt(plain, key));
-        EXPECT_FALSE(ImageCipher::Decrypt(Bytes(16, 0), key));
-    }
-    EXPECT_FALSE(ImageCipher::Decrypt(Bytes(15, 0), std::string(16, 'k'))) << "not a whole block";
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 // cleared after each test.
 
 #include "platform/script/ImagePublicKey.h"
-#include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptChunk.h"
+#include "platform/script/ScriptDomain.h"
 #include "platform/script/ScriptImage.h"
 #include "tests/vantel/core/CoreFixture.h"
 #include "vantel/core/events/EventManager.h"
@@ -14,12 +14,14 @@
 #include "vantel/hotupdate/PType.h"
 #include "vantel/hotupdate/ProtoSchema.h"
 #include "vantel/hotupdate/RegisterTypes.h"
+#include "vantel/ui/RegisterTypes.h"
+
+#include <openssl/evp.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <openssl/evp.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -81,6 +83,7 @@ protected:
     void SetUp() override
     {
         CoreTest::SetUp();
+        UI::RegisterTypes(engine::TypeRegistry::Main());
         ILRSolution::RegisterTypes(engine::TypeRegistry::Main());
     }
 

@@ -1,6 +1,6 @@
 #include "vantel/hotupdate/ILRuntimeManager.h"
 
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
 #include "platform/script/ScriptDomain.h"
 #include "tests/vantel/hotupdate/HotUpdateFixture.h"
 #include "vantel/core/config/CryptoConfig.h"
@@ -62,7 +62,7 @@ TEST_F(ILRuntimeManagerTest, Image_IsDecipheredOnlyWhenTheSettingsSaySo_ThenLoad
         PutCrypto(c.flags);
         std::vector<std::uint8_t> image = Image(kScript);
         if (c.enciphered) {
-            image = *script::ImageCipher::Encrypt(image, kKey);
+            image = *crypto::AesEcb::Encrypt(image, kKey);
         }
         Load(image);
         EXPECT_EQ(announced, 1);
@@ -108,7 +108,7 @@ TEST_F(ILRuntimeManagerTest, ImageThatCannotBeReadDecipheredOrVerified_IsNotLoad
             image.back() ^= 0x20;
         }
         if (c.enciphered) {
-            image = *script::ImageCipher::Encrypt(image, "fedcba9876543210fedcba9876543210");
+            image = *crypto::AesEcb::Encrypt(image, "fedcba9876543210fedcba9876543210");
         }
         Load(image);
         EXPECT_EQ(announced, 0);

@@ -8,8 +8,9 @@
 #include "vantel/hotupdate/RegisterMethodDelegateHelper.h"
 #include "vantel/hotupdate/RegisterValueTypeBinderHelper.h"
 
-#include <functional>
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "vantel/utils/CryptoUtils.h"
 
 #include "platform/base/Exceptions.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/Base64.h"
 
 #include <gtest/gtest.h>
 
@@ -35,14 +35,14 @@ TEST(CryptoUtilsTest, EncryptStr_MatchesKnownCiphertextsAndRoundTrips)
     const std::string longText(100, 'z');
     const std::optional<std::string> cipher = CryptoUtils::EncryptStr(longText, "0123456789abcdef");
     ASSERT_TRUE(cipher.has_value());
-    EXPECT_EQ(Base64::Decode(*cipher)->size() % 16, 0u);
+    EXPECT_EQ(crypto::Base64::Decode(*cipher)->size() % 16, 0u);
     EXPECT_EQ(CryptoUtils::DecryptStr(*cipher, "0123456789abcdef"), longText);
 }
 
 TEST(CryptoUtilsTest, StringForms_AnyFailureGivesNothing)
 {
     const std::string key = "0123456789abcdef";
-    const std::string fifteenBytes = Base64::Encode(std::vector<std::uint8_t>(15, 1));
+    const std::string fifteenBytes = crypto::Base64::Encode(std::vector<std::uint8_t>(15, 1));
     struct Case
     {
         const char* name;
@@ -102,28 +102,6 @@ TEST(CryptoUtilsTest, GenerateKey_SizesAndAlphabet)
         EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) && c != 'o' && c != 'O') << c;
     EXPECT_GT(used.size(), 55u); // 1312 draws reach nearly all 60 characters
     EXPECT_NE(CryptoUtils::GenerateKey(16), CryptoUtils::GenerateKey(16));
-}
-
-TEST(Base64Test, EncodeAndDecode)
-{
-    struct Case
-    {
-        const char* plain;
-        const char* text;
-    };
-    const Case cases[] = {{"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.plain);
-        const std::string plain = c.plain;
-        const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
-        EXPECT_EQ(Base64::Encode(bytes), c.text);
-        EXPECT_EQ(Base64::Decode(c.text), bytes);
-    }
-    EXPECT_EQ(Base64::Decode(" Zm9v\r\nYmFy "), (std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a', 'r'}));
-    for (const char* bad : {"Zm9", "Zg=a", "Z===", "Zm9v!A==", "=Zm9"}) {
-        SCOPED_TRACE(bad);
-        EXPECT_EQ(Base64::Decode(bad), std::nullopt);
-    }
 }
 
 } // namespace

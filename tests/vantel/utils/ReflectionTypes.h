@@ -176,74 +176,59 @@ inline void RegisterReflectionTestTypes()
     }
     QX::Vantel::Utils::TypeDetails& details = QX::Vantel::Utils::TypeDetails::Main();
 
-    registry.Type<IDebugPage>("QX.Tests.IDebugPage", TypeGroup::Game);
-    details.Describe<IDebugPage>().AsInterface();
+    registry.Type<IDebugPage>("QX.Tests.IDebugPage", TypeGroup::Game).AsInterface();
     registry.Type<DebugPage>("QX.Tests.DebugPage", TypeGroup::Game).Base<IDebugPage>().Factory();
-    details.Describe<DebugPage>();
-    registry.Type<PageBase>("QX.Tests.PageBase", TypeGroup::Game).Field("count", &PageBase::count);
+    registry.Type<PageBase>("QX.Tests.PageBase", TypeGroup::Game).Field("count", &PageBase::count).Abstract();
     details.Describe<PageBase>()
-        .Abstract()
         .Property("Title", &PageBase::Title)
         .Property("Count", &PageBase::Count, &PageBase::SetCount);
     registry.Type<FirstPage>("QX.Tests.FirstPage", TypeGroup::Game).Base<PageBase>().Factory();
-    details.Describe<FirstPage>();
     registry.Type<SecondPage>("QX.Tests.SecondPage", TypeGroup::Game).Base<PageBase>().Factory();
     details.Describe<SecondPage>().WithAttribute(QX::Vantel::Utils::TitleAttribute("Zeta"));
     registry.Type<Widget>("QX.Tests.Widget", TypeGroup::Framework).Factory();
-    registry.Type<WidgetPage>("QX.Tests.WidgetPage", TypeGroup::Framework).Base<Widget>().Factory();
-    details.Describe<WidgetPage>().Interface<IDebugPage>();
+    registry.Type<WidgetPage>("QX.Tests.WidgetPage", TypeGroup::Framework)
+        .Base<Widget>()
+        .Interface<IDebugPage>()
+        .Factory();
 
-    registry.Type<IBrokenPage>("QX.Tests.IBrokenPage", TypeGroup::Game);
-    details.Describe<IBrokenPage>().AsInterface();
+    registry.Type<IBrokenPage>("QX.Tests.IBrokenPage", TypeGroup::Game).AsInterface();
     registry.Type<OkPage>("QX.Tests.OkPage", TypeGroup::Game).Base<IBrokenPage>().Factory();
-    details.Describe<OkPage>();
     registry.Type<HiddenPage>("QX.Tests.HiddenPage", TypeGroup::Game)
         .Base<IBrokenPage>()
         .Factory([] { return new HiddenPage(); }, engine::ConstructorAccess::NonPublic);
-    details.Describe<HiddenPage>();
-    registry.Type<IAbstractPage>("QX.Tests.IAbstractPage", TypeGroup::Game);
-    details.Describe<IAbstractPage>().AsInterface();
-    registry.Type<AbstractPage>("QX.Tests.AbstractPage", TypeGroup::Game).Base<IAbstractPage>();
-    details.Describe<AbstractPage>().Abstract();
+    registry.Type<IAbstractPage>("QX.Tests.IAbstractPage", TypeGroup::Game).AsInterface();
+    registry.Type<AbstractPage>("QX.Tests.AbstractPage", TypeGroup::Game).Base<IAbstractPage>().Abstract();
     registry.Type<ConcretePage>("QX.Tests.ConcretePage", TypeGroup::Game).Base<AbstractPage>().Factory();
-    details.Describe<ConcretePage>();
-    registry.Type<INamed>("QX.Tests.INamed", TypeGroup::Game);
-    details.Describe<INamed>().AsInterface();
-    registry.Type<INamedDetailed>("QX.Tests.INamedDetailed", TypeGroup::Game).Base<INamed>();
-    details.Describe<INamedDetailed>().AsInterface();
-    registry.Type<NamedWidget>("QX.Tests.NamedWidget", TypeGroup::Game).Base<Widget>().Factory();
-    details.Describe<NamedWidget>().Interface<INamedDetailed>();
+    registry.Type<INamed>("QX.Tests.INamed", TypeGroup::Game).AsInterface();
+    registry.Type<INamedDetailed>("QX.Tests.INamedDetailed", TypeGroup::Game).Base<INamed>().AsInterface();
+    registry.Type<NamedWidget>("QX.Tests.NamedWidget", TypeGroup::Game)
+        .Base<Widget>()
+        .Interface<INamedDetailed>()
+        .Factory();
 
-    registry.Type<BoxDefinition>("QX.Tests.Box`1", TypeGroup::Game);
-    details.Describe<BoxDefinition>().GenericDefinition();
-    registry.Type<BoxOfPage>("QX.Tests.BoxOfPage", TypeGroup::Game).Factory();
-    details.Describe<BoxOfPage>().GenericOf(*registry.Find<BoxDefinition>(), {registry.Find<FirstPage>()});
+    registry.Type<BoxDefinition>("QX.Tests.Box`1", TypeGroup::Game).GenericDefinition();
+    registry.Type<BoxOfPage>("QX.Tests.BoxOfPage", TypeGroup::Game)
+        .GenericOf(*registry.Find<BoxDefinition>(), {registry.Find<FirstPage>()})
+        .Factory();
     registry.Type<DerivedFromBox>("QX.Tests.DerivedFromBox", TypeGroup::Game).Base<BoxOfPage>().Factory();
-    details.Describe<DerivedFromBox>();
-    registry.Type<HandlerDefinition>("QX.Tests.IHandler`1", TypeGroup::Game);
-    details.Describe<HandlerDefinition>().AsInterface().GenericDefinition();
-    registry.Type<IPageHandler>("QX.Tests.IPageHandler", TypeGroup::Game);
-    details.Describe<IPageHandler>().AsInterface().GenericOf(*registry.Find<HandlerDefinition>());
-    registry.Type<PageHandler>("QX.Tests.PageHandler", TypeGroup::Game).Factory();
-    details.Describe<PageHandler>().Interface<IPageHandler>();
+    registry.Type<HandlerDefinition>("QX.Tests.IHandler`1", TypeGroup::Game).AsInterface().GenericDefinition();
+    registry.Type<IPageHandler>("QX.Tests.IPageHandler", TypeGroup::Game)
+        .AsInterface()
+        .GenericOf(*registry.Find<HandlerDefinition>());
+    registry.Type<PageHandler>("QX.Tests.PageHandler", TypeGroup::Game).Interface<IPageHandler>().Factory();
 
     registry.Type<OtherDebugPage>("QX.Other.DebugPage", TypeGroup::Framework).Factory();
-    details.Describe<OtherDebugPage>();
     registry.Type<SoundSettings>("QX.Tests.SoundSettings", TypeGroup::Game).Factory();
-    details.Describe<SoundSettings>();
     registry.Type<TitledSettings>("QX.Tests.TitledSettings", TypeGroup::Game).Factory();
     details.Describe<TitledSettings>()
         .WithAttribute(QX::Vantel::Utils::TitleAttribute("Audio"))
         .WithAttribute(QX::Vantel::Utils::CategoryAttribute("Sound"));
     registry.Type<DerivedSettings>("QX.Tests.DerivedSettings", TypeGroup::Game).Base<TitledSettings>().Factory();
-    details.Describe<DerivedSettings>();
     registry.Type<EmptyTitled>("QX.Tests.EmptyTitled", TypeGroup::Game).Factory();
     details.Describe<EmptyTitled>().WithAttribute(QX::Vantel::Utils::TitleAttribute(""));
 
-    registry.Type<IToolPage>("QX.Tests.IToolPage", TypeGroup::Game);
-    details.Describe<IToolPage>().AsInterface();
+    registry.Type<IToolPage>("QX.Tests.IToolPage", TypeGroup::Game).AsInterface();
     registry.Type<ToolPage>("QX.Tests.ToolPage", TypeGroup::Game).Base<IToolPage>().Factory();
-    details.Describe<ToolPage>();
     registry.Type<PlainToolPage>("QX.Tests.PlainToolPage", TypeGroup::Game).Base<ToolPage>().Factory();
 }
 

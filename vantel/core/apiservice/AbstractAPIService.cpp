@@ -17,8 +17,8 @@ tasks::Task<bool> AbstractAPIService::RequestServiceAndProcessData()
         co_return true;
     }
     if (m_IsRequesting) {
-        co_await tasks::WaitUntil(
-            [this] { return !m_IsRequesting || m_TimeoutController.IsTimeout() || IsAvailable(); });
+        const auto settled = [this] { return !m_IsRequesting || m_TimeoutController.IsTimeout() || IsAvailable(); };
+        co_await tasks::WaitUntil(settled);
         co_return IsAvailable();
     }
 
@@ -27,7 +27,8 @@ tasks::Task<bool> AbstractAPIService::RequestServiceAndProcessData()
     bool canceled = false;
     const tasks::CancellationToken timeout = m_TimeoutController.Timeout(kRequestTimeout);
     try {
-        co_await request->SendWebRequest(timeout);
+        tasks::Task<void> sending = request->SendWebRequest(timeout);
+        co_await std::move(sending);
     } catch (const base::OperationCanceledException&) {
         canceled = true;
     } catch (const std::exception&) {
@@ -52,8 +53,8 @@ tasks::Task<void> AbstractAPIService::Start()
 {
     m_RequestFailedCount = 0;
     while (m_RequestFailedCount <= MaxRetryCount()) {
-        // Kept out of the if: g++ 12 resumes a finished frame when the co_await sits in the condition.
-        const bool accepted = co_await RequestServiceAndProcessData();
+        tasks::Task<bool> requesting = RequestServiceAndProcessData();
+        const bool accepted = co_await std::move(requesting);
         if (accepted) {
             co_return;
         }

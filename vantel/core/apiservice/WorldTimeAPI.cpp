@@ -66,7 +66,8 @@ tasks::Task<void> WorldTimeAPI::FetchAsync()
 {
     engine::Debug::Log("getting real datetime...");
     std::unique_ptr<web::WebRequest> request = web::WebRequest::Get(API_URL());
-    co_await request->SendWebRequest();
+    tasks::Task<void> sending = request->SendWebRequest();
+    co_await std::move(sending);
     const web::WebRequest::Result result = request->result();
     if (result == web::WebRequest::Result::ConnectionError || result == web::WebRequest::Result::ProtocolError) {
         engine::Debug::Log("Error: " + request->error());

@@ -16,7 +16,7 @@ void CryptoConfig::RegisterType(engine::TypeRegistry& registry)
 
 void CryptoConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<CryptoConfig>("QX.Vantel.Config.CryptoConfig")
+    domain.Bind<CryptoConfig>()
         .StaticProperty("Instance", &GlobalConfig<CryptoConfig>::Instance)
         .Property("Key", &CryptoConfig::Key);
 }

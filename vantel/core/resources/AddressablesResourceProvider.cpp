@@ -42,9 +42,6 @@ std::optional<AddressablesResourceProvider::ServerCallbackResult> ReadReply(cons
 
 } // namespace
 
-// Awaited tasks are made in statements of their own: g++ 12 mishandles temporaries (arguments passed by value
-// included) inside an awaited full-expression.
-
 tasks::Task<bool> AddressablesResourceProvider::InitializationAsync()
 {
     if (m_UseTransformFunc) {

@@ -112,8 +112,10 @@ tasks::Task<std::vector<engine::Ref<engine::Object>>> ResourceManager::LoadAllAs
             others.push_back(LoadAsync(std::move(key), AssetType::Of<engine::Object>(), cached));
         }
     }
-    std::vector<engine::Ref<engine::Object>> results = co_await tasks::WhenAll(std::move(images));
-    std::vector<engine::Ref<engine::Object>> rest = co_await tasks::WhenAll(std::move(others));
+    tasks::Task<std::vector<engine::Ref<engine::Object>>> loadingImages = tasks::WhenAll(std::move(images));
+    std::vector<engine::Ref<engine::Object>> results = co_await std::move(loadingImages);
+    tasks::Task<std::vector<engine::Ref<engine::Object>>> loadingOthers = tasks::WhenAll(std::move(others));
+    std::vector<engine::Ref<engine::Object>> rest = co_await std::move(loadingOthers);
     results.insert(results.end(), rest.begin(), rest.end());
     co_return results;
 }

@@ -86,7 +86,8 @@ public:
         for (std::string& key : keys) {
             loads.push_back(LoadAsync<T>(std::move(key), cached));
         }
-        co_return co_await tasks::WhenAll(std::move(loads));
+        tasks::Task<std::vector<engine::Ref<T>>> loading = tasks::WhenAll(std::move(loads));
+        co_return co_await std::move(loading);
     }
     // Keys ending with ".sprite" load as 2D images, the others as plain assets, all started at once; the
     // images' results in key order, then the others' in key order.

@@ -86,7 +86,8 @@ tasks::Task<void> DateTools::OnInit(DateLayout dateLayout)
         co_return;
     }
     Statics().dateLayout = dateLayout;
-    co_await GetRealDateTimeFromAPI();
+    tasks::Task<void> fetching = GetRealDateTimeFromAPI();
+    co_await std::move(fetching);
     Statics().lastDate = GetLastGameDate();
     SetLastGameDate();
     Statics().isInit = true;
@@ -97,7 +98,8 @@ tasks::Task<void> DateTools::GetRealDateTimeFromAPI()
 {
     engine::Debug::Log("getting real datetime...");
     std::unique_ptr<web::WebRequest> request = web::WebRequest::Get(API_URL());
-    co_await request->SendWebRequest();
+    tasks::Task<void> sending = request->SendWebRequest();
+    co_await std::move(sending);
     const web::WebRequest::Result result = request->result();
     if (result == web::WebRequest::Result::ConnectionError || result == web::WebRequest::Result::ProtocolError) {
         throw base::InvalidOperationException(request->error());

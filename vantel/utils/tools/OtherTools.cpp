@@ -4,8 +4,8 @@
 #include "platform/base/Regex.h"
 #include "platform/base/Text.h"
 #include "platform/base/Utf16.h"
-#include "platform/script/ImageCipher.h"
-#include "vantel/utils/Base64.h"
+#include "platform/crypto/AesEcb.h"
+#include "platform/crypto/Base64.h"
 #include "vantel/utils/EncodingConverter.h"
 
 #include <optional>
@@ -167,28 +167,28 @@ std::u16string OtherTools::StrEncryption(std::u16string_view conten, std::u16str
 
 std::string OtherTools::Encrypt(std::string_view Text, std::string_view sKey)
 {
-    if (!script::ImageCipher::IsValidKey(sKey)) {
+    if (!crypto::AesEcb::IsValidKey(sKey)) {
         throw base::ArgumentException("Specified key is not a valid size for this algorithm.", "sKey");
     }
     const std::vector<std::uint8_t> plain =
         QX::Vantel::Utils::EncodingConverter::Encode(Text, QX::Vantel::Utils::TextEncoding::Utf8);
-    const std::optional<std::vector<std::uint8_t>> cipher = script::ImageCipher::Encrypt(plain, sKey);
+    const std::optional<std::vector<std::uint8_t>> cipher = crypto::AesEcb::Encrypt(plain, sKey);
     if (!cipher) {
         throw base::InvalidOperationException("The text could not be enciphered.");
     }
-    return QX::Vantel::Utils::Base64::Encode(*cipher);
+    return crypto::Base64::Encode(*cipher);
 }
 
 std::string OtherTools::Decrypt(std::string_view Text, std::string_view sKey)
 {
-    const std::optional<std::vector<std::uint8_t>> cipher = QX::Vantel::Utils::Base64::Decode(Text);
+    const std::optional<std::vector<std::uint8_t>> cipher = crypto::Base64::Decode(Text);
     if (!cipher) {
         throw base::FormatException("The input is not a valid Base-64 string.");
     }
-    if (!script::ImageCipher::IsValidKey(sKey)) {
+    if (!crypto::AesEcb::IsValidKey(sKey)) {
         throw base::ArgumentException("Specified key is not a valid size for this algorithm.", "sKey");
     }
-    const std::optional<std::vector<std::uint8_t>> plain = script::ImageCipher::Decrypt(*cipher, sKey);
+    const std::optional<std::vector<std::uint8_t>> plain = crypto::AesEcb::Decrypt(*cipher, sKey);
     if (!plain) {
         throw base::InvalidOperationException("Padding is invalid and cannot be removed.");
     }

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace content {
+namespace crypto {
 
 // SHA-256 digests as 64 lower-case hexadecimal characters, the form catalogs record.
 class Sha256
@@ -27,7 +27,7 @@ public:
 
     static std::string Of(std::span<const uint8_t> bytes);
     static std::string Of(std::string_view text);
-    // Reads the file in pieces; throws ContentException when it cannot be read.
+    // Reads the file in pieces; throws base::IOException when it cannot be read.
     static std::string OfFile(const std::filesystem::path& file);
     // Whether text has the shape of a digest (64 lower-case hexadecimal characters).
     static bool IsDigest(std::string_view text) noexcept;
@@ -37,4 +37,4 @@ private:
     std::unique_ptr<State> m_state;
 };
 
-} // namespace content
+} // namespace crypto

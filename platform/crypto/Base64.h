@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace QX::Vantel::Utils {
+namespace crypto {
 
 // Base64 with the standard alphabet and "=" padding, without line breaks.
 class Base64
@@ -21,4 +21,4 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decode(std::string_view text);
 };
 
-} // namespace QX::Vantel::Utils
+} // namespace crypto

@@ -1,7 +1,9 @@
 #pragma once
-// The cipher of enciphered script images: AES in ECB mode with PKCS#7 padding over the whole image, the key
-// being the UTF-8 bytes of the encryption settings' key text (16, 24 or 32 bytes: AES-128, -192 or -256).
-// There is no header, initialisation vector or checksum; the image's signature is what tells a wrong key.
+// AES in ECB mode with PKCS#7 padding, kept for the formats that need it (the enciphered script image and
+// the stored texts of the framework's helpers); nothing new should choose ECB. The key is the given bytes
+// of the key text, unchanged: 16, 24 or 32 bytes select AES-128, -192 or -256, any other length fails. There
+// is no header, initialisation vector or checksum. Nothing here logs or keeps a key, and every failure
+// gives nothing rather than an error that could carry secret material.
 
 #include <cstdint>
 #include <optional>
@@ -9,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-namespace script {
+namespace crypto {
 
-class ImageCipher
+class AesEcb
 {
 public:
-    ImageCipher() = delete;
+    AesEcb() = delete;
 
     // Whether key has a usable length.
     static bool IsValidKey(std::string_view key) noexcept;
@@ -25,4 +27,4 @@ public:
     static std::optional<std::vector<std::uint8_t>> Decrypt(std::span<const std::uint8_t> cipher, std::string_view key);
 };
 
-} // namespace script
+} // namespace crypto

@@ -1,13 +1,13 @@
-#include "platform/content/Sha256.h"
+#include "platform/crypto/Sha256.h"
 
-#include "platform/content/ContentException.h"
+#include "platform/base/Exceptions.h"
 
 #include <openssl/evp.h>
 
 #include <array>
 #include <fstream>
 
-namespace content {
+namespace crypto {
 
 struct Sha256::State
 {
@@ -18,7 +18,7 @@ Sha256::Sha256() : m_state(std::make_unique<State>())
 {
     m_state->context = EVP_MD_CTX_new();
     if (m_state->context == nullptr || EVP_DigestInit_ex(m_state->context, EVP_sha256(), nullptr) != 1) {
-        throw ContentException("", "SHA-256 is not available.");
+        throw base::InvalidOperationException("SHA-256 is not available.");
     }
 }
 
@@ -72,7 +72,7 @@ std::string Sha256::OfFile(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        throw ContentException("", "The file '" + file.string() + "' cannot be read.");
+        throw base::IOException("The file '" + file.string() + "' cannot be read.");
     }
     Sha256 hash;
     std::array<char, 64 * 1024> buffer{};
@@ -82,7 +82,7 @@ std::string Sha256::OfFile(const std::filesystem::path& file)
         hash.Update(std::string_view(buffer.data(), got));
     }
     if (in.bad()) {
-        throw ContentException("", "The file '" + file.string() + "' cannot be read.");
+        throw base::IOException("The file '" + file.string() + "' cannot be read.");
     }
     return hash.Finish();
 }
@@ -102,4 +102,4 @@ bool Sha256::IsDigest(std::string_view text) noexcept
     return true;
 }
 
-} // namespace content
+} // namespace crypto

@@ -1,10 +1,11 @@
-#include "platform/script/ImageCipher.h"
+#include "platform/crypto/AesEcb.h"
+
+#include <openssl/evp.h>
 
 #include <climits>
 #include <memory>
-#include <openssl/evp.h>
 
-namespace script {
+namespace crypto {
 
 namespace {
 
@@ -48,18 +49,17 @@ std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> input
 
 } // namespace
 
-bool ImageCipher::IsValidKey(std::string_view key) noexcept
+bool AesEcb::IsValidKey(std::string_view key) noexcept
 {
     return CipherFor(key.size()) != nullptr;
 }
 
-std::optional<std::vector<std::uint8_t>> ImageCipher::Encrypt(std::span<const std::uint8_t> plain, std::string_view key)
+std::optional<std::vector<std::uint8_t>> AesEcb::Encrypt(std::span<const std::uint8_t> plain, std::string_view key)
 {
     return Run(plain, key, true);
 }
 
-std::optional<std::vector<std::uint8_t>> ImageCipher::Decrypt(std::span<const std::uint8_t> cipher,
-                                                              std::string_view key)
+std::optional<std::vector<std::uint8_t>> AesEcb::Decrypt(std::span<const std::uint8_t> cipher, std::string_view key)
 {
     if (cipher.empty() || cipher.size() % 16 != 0) {
         return std::nullopt;
@@ -67,4 +67,4 @@ std::optional<std::vector<std::uint8_t>> ImageCipher::Decrypt(std::span<const st
     return Run(cipher, key, false);
 }
 
-} // namespace script
+} // namespace crypto
