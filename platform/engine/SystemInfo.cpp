@@ -165,7 +165,7 @@ std::string SystemInfo::processorType()
         if (line.rfind("model name", 0) == 0) {
             const std::size_t colon = line.find(':');
             if (colon != std::string::npos) {
-                std::string name = Trim(line.substr(colon + 1));
+                std::string name = base::Text::Trim(line.substr(colon + 1));
                 if (!name.empty()) {
                     return name;
                 }
