@@ -3,15 +3,28 @@
 #include "game/bingo/BingoConfig.h"
 #include "game/bingo/BoxRewardType.h"
 #include "game/bingo/CardNumber.h"
+#include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/DailyTaskConfig.h"
+#include "game/bingo/DescribeConfig.h"
 #include "game/bingo/GamePrefs.h"
+#include "game/bingo/GuideConfig.h"
 #include "game/bingo/HintConfig.h"
+#include "game/bingo/ItemTools.h"
 #include "game/bingo/ItemType.h"
 #include "game/bingo/MarkType.h"
+#include "game/bingo/OpeningType.h"
+#include "game/bingo/PopupConfig.h"
+#include "game/bingo/PopupDataType.h"
+#include "game/bingo/PopupTools.h"
+#include "game/bingo/PopupType.h"
 #include "game/bingo/RewardConfig.h"
 #include "game/bingo/RewardData.h"
+#include "game/bingo/SlotsConfig.h"
 #include "game/bingo/TurntableRewardData.h"
+#include "game/bingo/UserConfig.h"
 #include "game/bingo/UserType.h"
 #include "platform/engine/TypeRegistry.h"
+#include "vantel/core/ResourceManager.h"
 
 namespace BingoGame {
 
@@ -63,6 +76,25 @@ void RegisterEnums(engine::TypeRegistry& registry)
         registry.Enum<CardNumber>("BingoGame.CardNumber", kGroup,
                                   {{"one", CardNumber::one}, {"two", CardNumber::two}, {"four", CardNumber::four}});
     }
+    if (registry.FindEnum(typeid(PopupDataType)) == nullptr) {
+        registry.Enum<PopupDataType>("PopupDataType", kGroup,
+                                     {{"Tool", PopupDataType::Tool}, {"Hint", PopupDataType::Hint}});
+    }
+    if (registry.FindEnum(typeid(PopupType)) == nullptr) {
+        registry.Enum<PopupType>("PopupType", kGroup,
+                                 {{"Null", PopupType::Null},
+                                  {"BuyCard", PopupType::BuyCard},
+                                  {"BuyCallBall", PopupType::BuyCallBall},
+                                  {"Quit", PopupType::Quit},
+                                  {"Update", PopupType::Update}});
+    }
+    if (registry.FindEnum(typeid(OpeningType)) == nullptr) {
+        registry.Enum<OpeningType>("OpeningType", kGroup,
+                                   {{"singleBingo", OpeningType::singleBingo},
+                                    {"doubleBingo", OpeningType::doubleBingo},
+                                    {"mutipleBingo", OpeningType::mutipleBingo},
+                                    {"jackpotBingo", OpeningType::jackpotBingo}});
+    }
 }
 
 } // namespace
@@ -75,6 +107,22 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HintConfig>(registry);
     RegisterOnce<RewardData>(registry);
     RegisterOnce<TurntableRewardData>(registry);
+    RegisterOnce<UserConfig>(registry);
+    RegisterOnce<PopupConfig>(registry);
+    RegisterOnce<GuideConfig>(registry);
+    RegisterOnce<DescribeConfig>(registry);
+    RegisterOnce<SlotsConfig>(registry);
+    RegisterOnce<DailyTask::DailyTaskConfig>(registry);
+    RegisterOnce<CashBubble::CashBubbleConfig>(registry);
+    // The game's remote configuration assets, loadable through the resource manager.
+    QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<PopupConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<GuideConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<DescribeConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<SlotsConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -84,6 +132,11 @@ void Bind(script::ScriptDomain& domain)
     RewardData::Bind(domain);
     TurntableRewardData::Bind(domain);
     GamePrefs::Bind(domain);
+    UserConfig::Bind(domain);
+    DescribeConfig::Bind(domain);
+    SlotsConfig::Bind(domain);
+    PopupTools::Bind(domain);
+    ItemTools::Bind(domain);
 }
 
 } // namespace BingoGame
