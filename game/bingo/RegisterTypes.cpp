@@ -118,7 +118,6 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
     QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
     QX::Vantel::ResourceManager::AddConfigType<PopupConfig>();
-    QX::Vantel::ResourceManager::AddConfigType<GuideConfig>();
     QX::Vantel::ResourceManager::AddConfigType<DescribeConfig>();
     QX::Vantel::ResourceManager::AddConfigType<SlotsConfig>();
     QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
