@@ -7,7 +7,8 @@ std::string PopupConfig::CheckAsset() const
     for (std::size_t i = 0; i < OpeningTypeDatas.size(); ++i) {
         const engine::Vector2& range = OpeningTypeDatas[i].Random;
         if (range.x < 1.0f || range.y < 1.0f) {
-            return "field 'OpeningTypeDatas', item " + std::to_string(i) + ", member 'Random': the range must lie "
+            return "field 'OpeningTypeDatas', item " + std::to_string(i) +
+                   ", member 'Random': the range must lie "
                    "at or above one bingo.";
         }
     }

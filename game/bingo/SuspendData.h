@@ -16,7 +16,9 @@ public:
 
     static void DescribeFields(engine::RecordBuilder<SuspendData>& record)
     {
-        record.Field("Times", &SuspendData::Times).Field("Describe", &SuspendData::Describe).Field("Pos", &SuspendData::Pos);
+        record.Field("Times", &SuspendData::Times)
+            .Field("Describe", &SuspendData::Describe)
+            .Field("Pos", &SuspendData::Pos);
     }
 };
 
