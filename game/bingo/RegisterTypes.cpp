@@ -1,11 +1,18 @@
 #include "game/bingo/RegisterTypes.h"
 
 #include "game/bingo/BingoConfig.h"
+#include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
+#include "game/bingo/CallAndCardType.h"
+#include "game/bingo/CallAndCard_Base.h"
+#include "game/bingo/CardAndCallConfig.h"
+#include "game/bingo/CardAndCallTools.h"
 #include "game/bingo/CardNumber.h"
 #include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ColumnName.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
+#include "game/bingo/DifficultyType.h"
 #include "game/bingo/GamePrefs.h"
 #include "game/bingo/GuideConfig.h"
 #include "game/bingo/HintConfig.h"
@@ -76,6 +83,30 @@ void RegisterEnums(engine::TypeRegistry& registry)
         registry.Enum<CardNumber>("BingoGame.CardNumber", kGroup,
                                   {{"one", CardNumber::one}, {"two", CardNumber::two}, {"four", CardNumber::four}});
     }
+    if (registry.FindEnum(typeid(CallAndCardType)) == nullptr) {
+        registry.Enum<CallAndCardType>("BingoGame.CallAndCardType", kGroup,
+                                       {{"FullFixed", CallAndCardType::FullFixed},
+                                        {"PosFixed", CallAndCardType::PosFixed},
+                                        {"ResultFixed", CallAndCardType::ResultFixed},
+                                        {"Random", CallAndCardType::Random}});
+    }
+    if (registry.FindEnum(typeid(ColumnName)) == nullptr) {
+        registry.Enum<ColumnName>("BingoGame.ColumnName", kGroup,
+                                  {{"B", ColumnName::B},
+                                   {"I", ColumnName::I},
+                                   {"N", ColumnName::N},
+                                   {"G", ColumnName::G},
+                                   {"O", ColumnName::O}});
+    }
+    if (registry.FindEnum(typeid(DifficultyType)) == nullptr) {
+        registry.Enum<DifficultyType>("BingoGame.CardAndCallConfig.DifficultyType", kGroup,
+                                      {{"DifficultyA", DifficultyType::DifficultyA},
+                                       {"DifficultyB", DifficultyType::DifficultyB},
+                                       {"DifficultyC", DifficultyType::DifficultyC},
+                                       {"DifficultyD", DifficultyType::DifficultyD},
+                                       {"DifficultyE", DifficultyType::DifficultyE},
+                                       {"DifficultyF", DifficultyType::DifficultyF}});
+    }
     if (registry.FindEnum(typeid(PopupDataType)) == nullptr) {
         registry.Enum<PopupDataType>("PopupDataType", kGroup,
                                      {{"Tool", PopupDataType::Tool}, {"Hint", PopupDataType::Hint}});
@@ -114,6 +145,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<SlotsConfig>(registry);
     RegisterOnce<DailyTask::DailyTaskConfig>(registry);
     RegisterOnce<CashBubble::CashBubbleConfig>(registry);
+    RegisterOnce<CallAndCard_Base>(registry);
+    RegisterOnce<CardAndCallConfig>(registry);
     // The game's remote configuration assets, loadable through the resource manager.
     QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
     QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
@@ -122,6 +155,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::ResourceManager::AddConfigType<SlotsConfig>();
     QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<CardAndCallConfig>();
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -136,6 +170,9 @@ void Bind(script::ScriptDomain& domain)
     SlotsConfig::Bind(domain);
     PopupTools::Bind(domain);
     ItemTools::Bind(domain);
+    BingoTools::Bind(domain);
+    CallAndCard_Base::Bind(domain);
+    CardAndCallTools::Bind(domain);
 }
 
 } // namespace BingoGame
