@@ -35,6 +35,8 @@ public:
                 const std::string fault = asset->CheckAsset();
                 if (!fault.empty()) {
                     engine::Debug::LogError("Configuration asset '" + key + "': " + fault);
+                    // Released, so that the next access reads the content again rather than the refused copy.
+                    QX::Vantel::ResourceManager::UnloadAssetByKey(key);
                     asset = {};
                 }
             }
