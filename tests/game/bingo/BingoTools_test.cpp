@@ -23,14 +23,6 @@ protected:
         std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../../Resources/BingoConfig.json");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    std::size_t ErrorsNaming(const std::string& a, const std::string& b) const
-    {
-        std::size_t count = 0;
-        for (const std::string& message : Messages(engine::LogType::Error)) {
-            count += message.find(a) != std::string::npos && message.find(b) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(BingoToolsTest, IsBingo_NamesEveryCompletedPatternOnceInIndexOrder)

@@ -43,14 +43,6 @@ protected:
         PutContent(files);
         PutBuiltIn("BingoConfig", Read("Resources/BingoConfig.json"));
     }
-    std::size_t ErrorsNaming(const std::string& a, const std::string& b) const
-    {
-        std::size_t count = 0;
-        for (const std::string& message : Messages(engine::LogType::Error)) {
-            count += message.find(a) != std::string::npos && message.find(b) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 TEST_F(CardAndCallConfigTest, ShippedContent_LoadsThroughTheResourceManagerWithEveryDayFile)

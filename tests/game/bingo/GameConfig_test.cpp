@@ -32,15 +32,6 @@ protected:
         std::ifstream in(file);
         return {"Config/" + name + ".config", std::string(std::istreambuf_iterator<char>(in), {})};
     }
-    // Errors logged so far that mention every one of the texts.
-    std::size_t ErrorsNaming(const std::string& a, const std::string& b) const
-    {
-        std::size_t count = 0;
-        for (const std::string& message : Messages(engine::LogType::Error)) {
-            count += message.find(a) != std::string::npos && message.find(b) != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
 };
 
 // Every remote configuration type of the game loads from the shipped content through the resource manager.
