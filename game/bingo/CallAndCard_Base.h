@@ -2,8 +2,10 @@
 
 #include "game/bingo/ICallAndCardData.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/ObjectTable.h"
 
 #include <memory>
+#include <utility>
 
 namespace engine {
 class TypeRegistry;
@@ -58,5 +60,13 @@ struct CallAndCardDeleter
 // A set owned by C++ code; release() hands it to an owner that destroys it itself (the game-script layer
 // destroys its set with Object.Destroy when the round ends).
 using CallAndCardHandle = std::unique_ptr<CallAndCard_Base, CallAndCardDeleter>;
+
+// A new set of kind T, owned by the engine (destroying it frees it), handed to the caller.
+template <class T, class... A> CallAndCardHandle CreateCallAndCard(A&&... args)
+{
+    auto* set = new T(std::forward<A>(args)...);
+    engine::ObjectTable::Instance().Adopt(*set);
+    return CallAndCardHandle(set);
+}
 
 } // namespace BingoGame

@@ -140,7 +140,7 @@ TEST_F(CardAndCallConfigTest, BoundMembers_AnswerFromLua)
     EXPECT_EQ(run("return BingoGame.BingoTools.NeedGateNumber(4) + BingoGame.BingoTools.CardNumberToIndex(2)"), "5");
     EXPECT_EQ(run("return BingoGame.BingoConfig.Instance.CallIntervals"), "5.0");
     CardAndCallTools::SetKinds({.Guide = [] {
-        CallAndCardHandle set(new CallAndCard_Base());
+        CallAndCardHandle set = CreateCallAndCard<CallAndCard_Base>();
         set->callNumbers = {7, 8, 9};
         return set;
     }});

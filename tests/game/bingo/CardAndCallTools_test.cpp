@@ -29,7 +29,7 @@ public:
 
 CallAndCardHandle Make(BingoGame::CallAndCardType type, CardNumber count, std::string label)
 {
-    return CallAndCardHandle(new StandInSet(type, count, std::move(label)));
+    return CreateCallAndCard<StandInSet>(type, count, std::move(label));
 }
 
 // Stand-in makers: fixed files are {"datas": [{"Name", "CardNumberType"}]}, positions-fixed sets are named
