@@ -4,6 +4,7 @@
 // is a weak handle, and a lookup that finds nothing is not remembered: a missing asset is looked up again on
 // the next access.
 
+#include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "vantel/core/config/GlobalConfigLoader.h"
@@ -28,11 +29,26 @@ public:
     {
         const std::string key = std::string(QX::Vantel::Config::GlobalConfigLoader::kContentFolder) +
                                 QX::Vantel::TypeNames::ShortNameOf(typeid(T)) + ".config";
-        Slot() = QX::Vantel::ResourceManager::Load<T>(key, true);
+        engine::Ref<T> asset = QX::Vantel::ResourceManager::Load<T>(key, true);
+        if constexpr (requires(const T& loaded) { loaded.CheckAsset(); }) {
+            if (asset) {
+                const std::string fault = asset->CheckAsset();
+                if (!fault.empty()) {
+                    engine::Debug::LogError("Configuration asset '" + key + "': " + fault);
+                    // Released, so that the next access reads the content again rather than the refused copy.
+                    QX::Vantel::ResourceManager::UnloadAssetByKey(key);
+                    asset = {};
+                }
+            }
+        }
+        Slot() = asset;
     }
 
 protected:
     BaseData() = default;
+
+    // Puts asset in the slot in place of the loaded one (null empties it; the next access loads again).
+    static void Replace(T* asset) { Slot() = engine::Ref<T>(asset); }
 
 private:
     static engine::Ref<T>& Slot()

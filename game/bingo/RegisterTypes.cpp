@@ -1,21 +1,41 @@
 #include "game/bingo/RegisterTypes.h"
 
 #include "game/bingo/BingoConfig.h"
+#include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
+#include "game/bingo/CallAndCardType.h"
+#include "game/bingo/CallAndCard_Base.h"
+#include "game/bingo/CardAndCallConfig.h"
+#include "game/bingo/CardAndCallTools.h"
 #include "game/bingo/CardNumber.h"
+#include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ColumnName.h"
+#include "game/bingo/DailyTaskConfig.h"
+#include "game/bingo/DescribeConfig.h"
+#include "game/bingo/DifficultyType.h"
 #include "game/bingo/GameEventTables.h"
 #include "game/bingo/GamePrefs.h"
+#include "game/bingo/GuideConfig.h"
 #include "game/bingo/HintConfig.h"
+#include "game/bingo/ItemTools.h"
 #include "game/bingo/ItemType.h"
 #include "game/bingo/MarkType.h"
+#include "game/bingo/OpeningType.h"
+#include "game/bingo/PopupConfig.h"
+#include "game/bingo/PopupDataType.h"
+#include "game/bingo/PopupTools.h"
+#include "game/bingo/PopupType.h"
 #include "game/bingo/RewardConfig.h"
 #include "game/bingo/RewardData.h"
+#include "game/bingo/SlotsConfig.h"
 #include "game/bingo/TreasureBox.h"
 #include "game/bingo/TurntableRewardData.h"
+#include "game/bingo/UserConfig.h"
 #include "game/bingo/UserType.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/script/ScriptDomain.h"
+#include "vantel/core/resources/ResourceManager.h"
 
 #include <cstdint>
 
@@ -79,6 +99,49 @@ void RegisterEnums(engine::TypeRegistry& registry)
         registry.Enum<CardNumber>("BingoGame.CardNumber", kGroup,
                                   {{"one", CardNumber::one}, {"two", CardNumber::two}, {"four", CardNumber::four}});
     }
+    if (registry.FindEnum(typeid(CallAndCardType)) == nullptr) {
+        registry.Enum<CallAndCardType>("BingoGame.CallAndCardType", kGroup,
+                                       {{"FullFixed", CallAndCardType::FullFixed},
+                                        {"PosFixed", CallAndCardType::PosFixed},
+                                        {"ResultFixed", CallAndCardType::ResultFixed},
+                                        {"Random", CallAndCardType::Random}});
+    }
+    if (registry.FindEnum(typeid(ColumnName)) == nullptr) {
+        registry.Enum<ColumnName>("BingoGame.ColumnName", kGroup,
+                                  {{"B", ColumnName::B},
+                                   {"I", ColumnName::I},
+                                   {"N", ColumnName::N},
+                                   {"G", ColumnName::G},
+                                   {"O", ColumnName::O}});
+    }
+    if (registry.FindEnum(typeid(DifficultyType)) == nullptr) {
+        registry.Enum<DifficultyType>("BingoGame.CardAndCallConfig.DifficultyType", kGroup,
+                                      {{"DifficultyA", DifficultyType::DifficultyA},
+                                       {"DifficultyB", DifficultyType::DifficultyB},
+                                       {"DifficultyC", DifficultyType::DifficultyC},
+                                       {"DifficultyD", DifficultyType::DifficultyD},
+                                       {"DifficultyE", DifficultyType::DifficultyE},
+                                       {"DifficultyF", DifficultyType::DifficultyF}});
+    }
+    if (registry.FindEnum(typeid(PopupDataType)) == nullptr) {
+        registry.Enum<PopupDataType>("PopupDataType", kGroup,
+                                     {{"Tool", PopupDataType::Tool}, {"Hint", PopupDataType::Hint}});
+    }
+    if (registry.FindEnum(typeid(PopupType)) == nullptr) {
+        registry.Enum<PopupType>("PopupType", kGroup,
+                                 {{"Null", PopupType::Null},
+                                  {"BuyCard", PopupType::BuyCard},
+                                  {"BuyCallBall", PopupType::BuyCallBall},
+                                  {"Quit", PopupType::Quit},
+                                  {"Update", PopupType::Update}});
+    }
+    if (registry.FindEnum(typeid(OpeningType)) == nullptr) {
+        registry.Enum<OpeningType>("OpeningType", kGroup,
+                                   {{"singleBingo", OpeningType::singleBingo},
+                                    {"doubleBingo", OpeningType::doubleBingo},
+                                    {"mutipleBingo", OpeningType::mutipleBingo},
+                                    {"jackpotBingo", OpeningType::jackpotBingo}});
+    }
 }
 
 } // namespace
@@ -91,6 +154,24 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HintConfig>(registry);
     RegisterOnce<RewardData>(registry);
     RegisterOnce<TurntableRewardData>(registry);
+    RegisterOnce<UserConfig>(registry);
+    RegisterOnce<PopupConfig>(registry);
+    RegisterOnce<GuideConfig>(registry);
+    RegisterOnce<DescribeConfig>(registry);
+    RegisterOnce<SlotsConfig>(registry);
+    RegisterOnce<DailyTask::DailyTaskConfig>(registry);
+    RegisterOnce<CashBubble::CashBubbleConfig>(registry);
+    RegisterOnce<CallAndCard_Base>(registry);
+    RegisterOnce<CardAndCallConfig>(registry);
+    // The game's remote configuration assets, loadable through the resource manager.
+    QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<PopupConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<DescribeConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<SlotsConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<CardAndCallConfig>();
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -102,6 +183,14 @@ void Bind(script::ScriptDomain& domain)
     RewardData::Bind(domain);
     TurntableRewardData::Bind(domain);
     GamePrefs::Bind(domain);
+    UserConfig::Bind(domain);
+    DescribeConfig::Bind(domain);
+    SlotsConfig::Bind(domain);
+    PopupTools::Bind(domain);
+    ItemTools::Bind(domain);
+    BingoTools::Bind(domain);
+    CallAndCard_Base::Bind(domain);
+    CardAndCallTools::Bind(domain);
 }
 
 } // namespace BingoGame

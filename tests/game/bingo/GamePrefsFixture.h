@@ -47,6 +47,16 @@ protected:
         engine::PlayerPrefs::Open(PrefsFile());
     }
 
+    // Errors logged so far that mention both texts.
+    std::size_t ErrorsNaming(const std::string& a, const std::string& b) const
+    {
+        std::size_t count = 0;
+        for (const std::string& message : Messages(engine::LogType::Error)) {
+            count += message.find(a) != std::string::npos && message.find(b) != std::string::npos ? 1 : 0;
+        }
+        return count;
+    }
+
     // The integer arguments of every send of name (an int event) from now on.
     std::shared_ptr<std::vector<int32_t>> Events(const std::string& name)
     {

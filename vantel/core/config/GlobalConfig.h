@@ -2,9 +2,11 @@
 // One process-wide configuration asset per type T (the deriving type itself), loaded on first use under
 // T's short type name: a built-in asset by the bare name when T declares the Resources attribute, otherwise
 // remote content "<name>.config". The slot is a weak handle: an asset the engine destroyed reads as nothing
-// and is loaded again on the next access; a failed lookup is not remembered either.
+// and is loaded again on the next access; a failed lookup is not remembered either. A type with a
+// CheckAsset() member has each loaded asset checked: a fault is logged and the asset is not used.
 
 #include "platform/content/Resources.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
 #include "vantel/core/config/GlobalConfigAssetAttribute.h"
@@ -50,11 +52,22 @@ private:
     static engine::Ref<T> LoadAsset()
     {
         const std::string name = TypeNames::ShortNameOf(typeid(T));
+        engine::Ref<T> asset;
         if constexpr (IsBuiltIn()) {
-            return content::Resources::Load<T>(name);
+            asset = content::Resources::Load<T>(name);
         } else {
-            return GlobalConfigLoader::Load<T>(name + ".config");
+            asset = GlobalConfigLoader::Load<T>(name + ".config");
         }
+        // A type that can check its content refuses a faulty asset, naming it, instead of running on it.
+        if constexpr (requires(const T& loaded) { loaded.CheckAsset(); }) {
+            if (asset) {
+                if (const std::string fault = asset->CheckAsset(); !fault.empty()) {
+                    engine::Debug::LogError("Configuration asset '" + name + "': " + fault);
+                    asset = {};
+                }
+            }
+        }
+        return asset;
     }
 
     static engine::Ref<T>& Slot()
