@@ -37,6 +37,8 @@ function(bingo_tests name)
     add_executable(${name} ${sources})
     target_compile_options(${name} PRIVATE ${BINGO_WARNINGS})
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    # Where a test finds the files beside it (its fixtures/ folder).
+    target_compile_definitions(${name} PRIVATE BINGO_TEST_DIR="${ARG_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
