@@ -1,6 +1,7 @@
 #include "vantel/core/ApplicationManager.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
@@ -50,7 +51,8 @@ void ApplicationManager::AutoInitialize()
 {
     Config::EngineConfig* config = Config::GlobalConfig<Config::EngineConfig>::Instance();
     if (config == nullptr) {
-        throw base::NullReferenceException();
+        throw base::NullReferenceException("There is no engine configuration 'EngineConfig' in the built-in folder '" +
+                                           content::Resources::Root().string() + "'.");
     }
     if (config->IsRuntimeAutoInitializationEnabled()) {
         Init();
