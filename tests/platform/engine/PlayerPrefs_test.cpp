@@ -58,6 +58,47 @@ struct Reaper
     ~Reaper() { Kill(); }
 };
 
+// Frames as a writer process writes them: kFrameKeys texts that name their frame, then "last".
+constexpr int kFrameKeys = 8;
+
+std::string FrameKey(int32_t frame, int i)
+{
+    return "frame" + std::to_string(frame) + "." + std::to_string(i);
+}
+
+// In a child process: writes frames after the store's "last" for ever, saving every `saveEvery` frames and
+// then telling `saved` the frame.
+[[noreturn]] void WriteFrames(const std::string& path, const std::string& payload, int saveEvery,
+                              const std::function<void(int32_t)>& saved)
+{
+    PlayerPrefs::Open(path);
+    for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
+        for (int i = 0; i < kFrameKeys; ++i)
+            PlayerPrefs::SetString(FrameKey(frame, i), payload + std::to_string(frame));
+        PlayerPrefs::SetInt("last", frame);
+        // Most frames are only handed over; a saved one is known to be on disk.
+        PlayerPrefs::CommitFrame();
+        if (frame % saveEvery != 0)
+            continue;
+        PlayerPrefs::Save();
+        saved(frame);
+    }
+    _exit(0);
+}
+
+// Every frame up to the open store's "last" is there whole, and nothing of the next one.
+void ExpectWholeFrames(const std::string& payload)
+{
+    const int32_t last = PlayerPrefs::GetInt("last");
+    for (int32_t frame = 1; frame <= last; ++frame) {
+        for (int i = 0; i < kFrameKeys; ++i)
+            ASSERT_EQ(PlayerPrefs::GetString(FrameKey(frame, i)), payload + std::to_string(frame))
+                << FrameKey(frame, i);
+    }
+    for (int i = 0; i < kFrameKeys; ++i)
+        EXPECT_FALSE(PlayerPrefs::HasKey(FrameKey(last + 1, i))) << "a frame is written whole or not at all";
+}
+
 class PlayerPrefsTest : public ::testing::Test
 {
 protected:
@@ -345,9 +386,7 @@ TEST_F(PlayerPrefsTest, Open_FileLockedByAnother_RunsOnItsValuesAndCommitsEveryt
 
 TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFrame)
 {
-    constexpr int kKeysPerFrame = 8;
     const std::string payload(2048, 'p');
-    auto key = [](int32_t frame, int i) { return "frame" + std::to_string(frame) + "." + std::to_string(i); };
     PlayerPrefs::Close();
 
     // Each round lets a writer run for a different time before killing it, so that the kill lands at
@@ -360,20 +399,10 @@ TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFram
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            PlayerPrefs::Open(StorePath());
-            for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
-                for (int i = 0; i < kKeysPerFrame; ++i)
-                    PlayerPrefs::SetString(key(frame, i), payload + std::to_string(frame));
-                PlayerPrefs::SetInt("last", frame);
-                PlayerPrefs::CommitFrame();
-                // Most frames are only handed over; a saved one is known to be on disk.
-                if (frame % 3 != 0)
-                    continue;
-                PlayerPrefs::Save();
+            WriteFrames(StorePath(), payload, 3, [&](int32_t frame) {
                 if (write(fds[1], &frame, sizeof frame) != sizeof frame)
                     _exit(3);
-            }
-            _exit(0);
+            });
         }
         Reaper writer{child};
         close(fds[1]);
@@ -388,14 +417,8 @@ TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFram
 
         PlayerPrefs::Open(StorePath());
         EXPECT_TRUE(m_log.Of(LogType::Error).empty());
-        const int32_t last = PlayerPrefs::GetInt("last");
-        EXPECT_GE(last, reported);
-        for (int32_t frame = 1; frame <= last; ++frame) {
-            for (int i = 0; i < kKeysPerFrame; ++i)
-                ASSERT_EQ(PlayerPrefs::GetString(key(frame, i)), payload + std::to_string(frame)) << key(frame, i);
-        }
-        for (int i = 0; i < kKeysPerFrame; ++i)
-            EXPECT_FALSE(PlayerPrefs::HasKey(key(last + 1, i))) << "a frame is written whole or not at all";
+        EXPECT_GE(PlayerPrefs::GetInt("last"), reported);
+        ExpectWholeFrames(payload);
         PlayerPrefs::Close();
     }
 }
@@ -479,9 +502,7 @@ TEST_F(PlayerPrefsTest, Open_FullDiskOrReadOnlyFolder_KeepsTheStoreAndCommitsEve
 
 TEST_F(PlayerPrefsTest, ProcessKilledWhileTheDiskIsFull_LosesNoCommittedFrameOnceTheDiskIsFreed)
 {
-    constexpr int kKeysPerFrame = 8;
     const std::string payload(512, 'p');
-    auto key = [](int32_t frame, int i) { return "frame" + std::to_string(frame) + "." + std::to_string(i); };
     OnSmallDisk(m_dir, std::size_t{8} << 20, [&](test::SmallDisk& disk, const std::string& path) {
         // A writer that reports, every few frames, the frame it handed over last and the last one on disk.
         struct Report
@@ -494,21 +515,14 @@ TEST_F(PlayerPrefsTest, ProcessKilledWhileTheDiskIsFull_LosesNoCommittedFrameOnc
             if (child != 0)
                 return child;
             close(fds[0]);
-            PlayerPrefs::Open(path);
-            Connection reader(path);
-            for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
-                for (int i = 0; i < kKeysPerFrame; ++i)
-                    PlayerPrefs::SetString(key(frame, i), payload + std::to_string(frame));
-                PlayerPrefs::SetInt("last", frame);
-                PlayerPrefs::CommitFrame();
-                if (frame % 4 != 0)
-                    continue;
-                PlayerPrefs::Save();
-                const Report report{frame, static_cast<int32_t>(reader.IntOf("last", -1))};
+            std::unique_ptr<Connection> reader;
+            WriteFrames(path, payload, 4, [&](int32_t frame) {
+                if (!reader)
+                    reader = std::make_unique<Connection>(path);
+                const Report report{frame, static_cast<int32_t>(reader->IntOf("last", -1))};
                 if (write(fds[1], &report, sizeof report) != sizeof report)
                     _exit(3);
-            }
-            _exit(0);
+            });
         };
 
         // Killed while the disk is still full, then killed after it was freed and the writer caught up.
@@ -553,12 +567,7 @@ TEST_F(PlayerPrefsTest, ProcessKilledWhileTheDiskIsFull_LosesNoCommittedFrameOnc
             const int32_t last = PlayerPrefs::GetInt("last");
             EXPECT_GE(last, onDisk);
             EXPECT_GE(last, handedBeforeFree) << "what was handed over while the disk was full is committed after";
-            for (int32_t frame = 1; frame <= last; ++frame) {
-                for (int i = 0; i < kKeysPerFrame; ++i)
-                    ASSERT_EQ(PlayerPrefs::GetString(key(frame, i)), payload + std::to_string(frame)) << key(frame, i);
-            }
-            for (int i = 0; i < kKeysPerFrame; ++i)
-                EXPECT_FALSE(PlayerPrefs::HasKey(key(last + 1, i))) << "a frame is written whole or not at all";
+            ExpectWholeFrames(payload);
             EXPECT_TRUE(AsideFilesIn(fs::path(path).parent_path()).empty());
             PlayerPrefs::Close();
         }
