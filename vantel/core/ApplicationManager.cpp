@@ -193,7 +193,11 @@ tasks::Task<void> ApplicationManager::InstallModule(ModulePtr module)
 ApplicationManager::ModulePtr ApplicationManager::FindModule(const std::type_info& type)
 {
     for (const ModulePtr& module : State().modules) {
-        if (module && typeid(*module) == type) {
+        if (module == nullptr) {
+            continue;
+        }
+        const IModule& installed = *module;
+        if (typeid(installed) == type) {
             return module;
         }
     }
@@ -221,7 +225,11 @@ void ApplicationManager::UnInstallModule(const ModulePtr& module)
 void ApplicationManager::UnInstallModule(std::string_view moduleName)
 {
     for (const ModulePtr& module : State().modules) {
-        if (module && TypeNames::ShortNameOf(typeid(*module)) == moduleName) {
+        if (module == nullptr) {
+            continue;
+        }
+        const IModule& installed = *module;
+        if (TypeNames::ShortNameOf(typeid(installed)) == moduleName) {
             UnInstallModule(ModulePtr(module));
             return;
         }

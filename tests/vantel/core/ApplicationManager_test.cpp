@@ -42,7 +42,8 @@ protected:
         }
         ApplicationManager::OnModulesInstallCompleted().Subscribe([this] { ++completed; });
         ApplicationManager::OnInstallModuleCompleted().Subscribe([this](const ApplicationManager::ModulePtr& module) {
-            announced.push_back(TypeNames::FullNameOf(typeid(*module)));
+            const IModule& installed = *module;
+            announced.push_back(TypeNames::FullNameOf(typeid(installed)));
         });
     }
 
@@ -50,7 +51,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& module : ApplicationManager::Modules()) {
-            names.push_back(TypeNames::FullNameOf(typeid(*module)));
+            const IModule& installed = *module;
+            names.push_back(TypeNames::FullNameOf(typeid(installed)));
         }
         return names;
     }
