@@ -104,7 +104,7 @@ struct Store
 
     // writer
     std::unique_ptr<PrefsDatabase> database; // empty while the store cannot be opened
-    Batch retained;                          // taken from the queue, not yet committed
+    Batch retained;                          // taken from the queue, still to commit
     PrefMap mirror;                          // what the file holds, while `whole`
     bool whole = false;                      // the file opened once, so memory holds the whole store
     bool reported = false;                   // a failure was reported; the next is not, until a success
@@ -157,7 +157,8 @@ private:
 bool Reopen(Store& store, std::vector<std::string>& errors)
 {
     PrefMap found;
-    std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(store.path, found, errors);
+    // What memory holds already serves while the file stays stuck: no need to read it each frame.
+    std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(store.path, found, errors, false);
     if (!database)
         return false;
     if (store.whole) {

@@ -124,7 +124,7 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column)
 } // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefMap& values,
-                                                   std::vector<std::string>& errors)
+                                                   std::vector<std::string>& errors, bool readWhenStuck)
 {
     constexpr const char* kKept = "; its values are kept in memory until the store can be opened.";
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(path));
@@ -143,7 +143,7 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
     bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
     if (!corrupt || !exists) {
         // The file stays where it is, whole: what can be read of it serves until it opens.
-        if (exists && !ReadWithoutWriting(path, values, errors))
+        if (exists && readWhenStuck && !ReadWithoutWriting(path, values, errors))
             errors.push_back(reason + "; it cannot be read either, so it starts empty in memory and stays as "
                                       "it is on disk until it can be opened.");
         else
@@ -168,6 +168,9 @@ bool PrefsDatabase::ReadWithoutWriting(const std::string& path, PrefMap& values,
 {
     // Read-only mode still needs the shared-memory file beside a WAL store; a store whose journal is empty
     // reads the same as an unchanging file, which needs nothing written at all.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec)
+        return true; // a store that was never written to
     std::vector<std::string> modes = {FileUri(path, "mode=ro")};
     if (!HasJournal(path))
         modes.push_back(FileUri(path, "immutable=1"));

@@ -39,9 +39,10 @@ public:
     // Opens (creating when missing) the store at `path` and reads every row into `values`. A damaged file
     // is moved to "<path>.corrupt-<timestamp>" and an empty store takes its place. Gives nothing when the
     // store cannot be opened for writing; `values` then holds what could be read of the file without
-    // writing to it (nothing when even that fails) and `errors` says why. The caller tries again later.
+    // writing to it (when `readWhenStuck`; nothing when even that fails) and `errors` says why. The caller
+    // tries again later.
     static std::unique_ptr<PrefsDatabase> Open(const std::string& path, PrefMap& values,
-                                               std::vector<std::string>& errors);
+                                               std::vector<std::string>& errors, bool readWhenStuck = true);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;

@@ -199,7 +199,7 @@ TEST(ImageCodecTest, DecodeJpeg_ProgressiveImage_DecodesUpToTheScanBound)
 }
 
 // A PNG written with libpng's full interface, to reach the forms our own encoder never writes.
-struct PngSpec
+struct PngForm
 {
     int colorType;
     int bitDepth;
@@ -210,7 +210,7 @@ struct PngSpec
     Bytes transparency;
 };
 
-Bytes WritePng(const PngSpec& spec, int width)
+Bytes WritePng(const PngForm& form, int width)
 {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -222,18 +222,18 @@ Bytes WritePng(const PngSpec& spec, int width)
             bytes->insert(bytes->end(), data, data + length);
         },
         nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(spec.rows.size()), spec.bitDepth,
-                 spec.colorType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(form.rows.size()), form.bitDepth,
+                 form.colorType, form.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!spec.palette.empty()) {
-        png_set_PLTE(png, info, spec.palette.data(), static_cast<int>(spec.palette.size()));
+    if (!form.palette.empty()) {
+        png_set_PLTE(png, info, form.palette.data(), static_cast<int>(form.palette.size()));
     }
-    if (!spec.transparency.empty()) {
-        png_set_tRNS(png, info, spec.transparency.data(), static_cast<int>(spec.transparency.size()), nullptr);
+    if (!form.transparency.empty()) {
+        png_set_tRNS(png, info, form.transparency.data(), static_cast<int>(form.transparency.size()), nullptr);
     }
     png_write_info(png, info);
     std::vector<png_bytep> rows;
-    for (const Bytes& row : spec.rows) {
+    for (const Bytes& row : form.rows) {
         rows.push_back(const_cast<png_bytep>(row.data()));
     }
     png_write_image(png, rows.data());
@@ -248,7 +248,7 @@ TEST(ImageCodecTest, DecodePng_EveryColourForm_GivesRgbaRowsBottomFirst)
     struct Case
     {
         const char* name;
-        PngSpec spec;
+        PngForm form;
         // Two pixels of the top row, then two of the bottom row.
         std::array<Rgba, 4> expected;
     };
@@ -278,7 +278,7 @@ TEST(ImageCodecTest, DecodePng_EveryColourForm_GivesRgbaRowsBottomFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImageCodec::Image image;
-        ASSERT_TRUE(ImageCodec::DecodePng(WritePng(c.spec, 2), image));
+        ASSERT_TRUE(ImageCodec::DecodePng(WritePng(c.form, 2), image));
         ASSERT_EQ(image.width, 2);
         ASSERT_EQ(image.height, 2);
         ASSERT_EQ(image.channels, 4);
