@@ -58,6 +58,8 @@ function(bingo_tests name)
     cmake_parse_arguments(ARG "" "DIR;EXCLUDE" "DEPS" ${ARGN})
     bingo_program(${name} DIR ${ARG_DIR} EXCLUDE "${ARG_EXCLUDE}" DEPS ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
     if(${name}_MADE)
+        # Where a test finds the files beside it (its fixtures/ folder).
+        target_compile_definitions(${name} PRIVATE BINGO_TEST_DIR="${ARG_DIR}")
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
     endif()
 endfunction()

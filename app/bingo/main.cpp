@@ -1,6 +1,7 @@
 // The game's executable: registers every layer, starts the engine, loads the first built-in scene and runs
 // frames headless until the game quits or a limit given on the command line is reached.
 #include "app/bingo/Layers.h"
+#include "platform/content/ContentSystem.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -19,8 +20,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +63,77 @@ int Usage(FILE* out, int exitCode)
     return exitCode;
 }
 
+// Why the game could not start; empty while nothing is known to be wrong. The framework logs its own
+// errors; the program adds one line naming what could not start and ends with status 1.
+std::string& StartFailure()
+{
+    static std::string failure;
+    return failure;
+}
+
+void FailStart(std::string why)
+{
+    if (StartFailure().empty()) {
+        StartFailure() = std::move(why);
+    }
+    engine::Application::Quit();
+}
+
+// The folders the program needs before the engine starts: a data folder it can write in, and the built-in
+// folder.
+bool CheckFolders()
+{
+    const std::string data = engine::Application::persistentDataPath();
+    std::error_code error;
+    if (!std::filesystem::is_directory(data, error) || access(data.c_str(), W_OK | X_OK) != 0) {
+        FailStart("the data folder '" + data + "' is not a folder the program can write in");
+        return false;
+    }
+    const std::filesystem::path builtIn = content::Resources::Root();
+    if (!std::filesystem::is_directory(builtIn, error)) {
+        FailStart("the built-in folder '" + builtIn.string() + "' is missing");
+        return false;
+    }
+    return true;
+}
+
+// The framework starts itself from the engine configuration of the built-in folder.
+void CheckFrameworkStarted()
+{
+    if (!QX::Vantel::ApplicationManager::IsInited()) {
+        FailStart("the framework did not start from the engine configuration of the built-in folder '" +
+                  content::Resources::Root().string() + "'");
+    }
+}
+
+// Once the modules are installed the script layer must have loaded; without it there is no game.
+void CheckScriptLoaded(bool loaded)
+{
+    if (loaded) {
+        return;
+    }
+    const content::ContentSystem& content = content::ContentSystem::Main();
+    if (!content.IsInitialized()) {
+        FailStart("the content catalog '" + content::ContentSystem::CatalogPath().string() + "' could not be read");
+        return;
+    }
+    const std::string_view key = QX::Vantel::ILRSolution::ILRuntimeManager::kImageKey;
+    std::string image(key);
+    for (const content::ContentLocation& location : content.FindLocations(key)) {
+        image = location.internalId;
+    }
+    FailStart("the script image '" + image + "' could not be loaded");
+}
+
+int Finish()
+{
+    if (StartFailure().empty()) {
+        return 0;
+    }
+    std::fprintf(stderr, "bingo: could not start: %s\n", StartFailure().c_str());
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +165,9 @@ int main(int argc, char** argv)
     engine::Application::IsQuitRequested(); // creates the state before a signal can arrive
     std::signal(SIGINT, RequestQuit);
     std::signal(SIGTERM, RequestQuit);
+    if (!CheckFolders()) {
+        return Finish();
+    }
 
     app::Install();
     // The framework starts itself around the first scene: environment settings, then the host and modules.
@@ -97,14 +175,18 @@ int main(int argc, char** argv)
     // The script's entry runs once the modules (the hot-update bridge among them) are installed.
     QX::Vantel::ApplicationManager::OnModulesInstallCompleted().Subscribe(
         [] { QX::Vantel::ILRSolution::ILRuntimeManager::ExecuteHotClassMainMethod(); });
+    static bool scriptLoaded = false;
+    QX::Vantel::ILRSolution::ILRuntimeManager::OnILRInited().Subscribe([] { scriptLoaded = true; });
+    QX::Vantel::ApplicationManager::OnModulesInstallCompleted().Subscribe([] { CheckScriptLoaded(scriptLoaded); });
     // The log file belongs to a run of the program, not to the tests that start the engine many times.
     engine::Loop::AddStartHook(engine::StartHookTiming::AfterSceneLoad, &QX::Vantel::Logger::Init);
     engine::SceneManager::AddBuiltInScene("Launch", &BuildLaunchScene);
     engine::Loop::Start("Launch");
+    CheckFrameworkStarted();
     const int64_t frames = engine::Loop::Run(limits);
     engine::Debug::Log("bingo: ended after " + std::to_string(frames) + " frames");
     // Built-in settings stay loaded for the whole run; let them go before the engine counts what is left.
     content::Resources::UnloadAll();
     engine::Loop::Reset();
-    return 0;
+    return Finish();
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/AudioFileInfo.h"
 
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -74,6 +75,10 @@ std::optional<AudioFileInfo> ReadWav(std::span<const uint8_t> bytes, std::string
             }
             if (channels == 0 || rate == 0 || blockAlign == 0) {
                 return Fail(error, "the format has no channels, rate or block size");
+            }
+            // A frequency is a positive int, as for Vorbis and for a clip made in code.
+            if (rate > static_cast<uint32_t>(std::numeric_limits<int>::max())) {
+                return Fail(error, "the sample rate is out of range");
             }
             haveFormat = true;
         } else if (Is(chunk, "data")) {

@@ -65,7 +65,7 @@ std::filesystem::path ProgramFolder()
     return error ? std::filesystem::current_path(error) : program.parent_path();
 }
 
-std::filesystem::path CatalogPath(const ContentSettings& settings)
+std::filesystem::path ProgramCatalog(const ContentSettings& settings)
 {
     if (!settings.catalog.empty()) {
         return settings.catalog;
@@ -140,9 +140,14 @@ ContentSystem& ContentSystem::Main()
     return *system;
 }
 
+std::filesystem::path ContentSystem::CatalogPath(const ContentSettings& settings)
+{
+    return ProgramCatalog(settings);
+}
+
 void ContentSystem::Initialize(ContentSettings settings)
 {
-    const std::filesystem::path path = CatalogPath(settings);
+    const std::filesystem::path path = ProgramCatalog(settings);
     Catalog local = Catalog::Load(path);
     ContentCache cache(CacheFolder(settings));
     std::optional<Catalog> cached =
@@ -159,7 +164,7 @@ tasks::Task<void> ContentSystem::InitializeAsync(ContentSettings settings)
 
 tasks::Task<void> ContentSystem::InitializeLater(ContentSettings settings)
 {
-    const std::filesystem::path path = CatalogPath(settings);
+    const std::filesystem::path path = ProgramCatalog(settings);
     tasks::Task<std::string> reading = ContentFiles::ReadLater(path, "");
     const std::string text = co_await std::move(reading);
     Catalog local = Catalog::Parse(text, path.string());

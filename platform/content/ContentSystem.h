@@ -65,6 +65,8 @@ public:
     [[nodiscard]] tasks::Task<void> InitializeAsync(ContentSettings settings = {});
     void Initialize(ContentSettings settings = {});
     bool IsInitialized() const noexcept { return m_current != nullptr; }
+    // The program's catalog file that Initialize reads for these settings.
+    static std::filesystem::path CatalogPath(const ContentSettings& settings = {});
     // The catalog in use.
     const Catalog& catalog() const;
 

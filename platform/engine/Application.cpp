@@ -239,14 +239,34 @@ void Application::NotifyQuitting()
 
 void Application::SetPaused(bool paused)
 {
-    if (GetState().paused.exchange(paused) != paused)
+    if (GetState().paused.exchange(paused) == paused)
+        return;
+    // A paused program may be ended without another frame: what its handlers changed reaches the disk now,
+    // even when one of them fails.
+    try {
         pauseChanged().Invoke(paused);
+    } catch (...) {
+        if (paused)
+            PlayerPrefs::Save();
+        throw;
+    }
+    if (paused)
+        PlayerPrefs::Save();
 }
 
 void Application::SetFocused(bool focused)
 {
-    if (GetState().focused.exchange(focused) != focused)
+    if (GetState().focused.exchange(focused) == focused)
+        return;
+    try {
         focusChanged().Invoke(focused);
+    } catch (...) {
+        if (!focused)
+            PlayerPrefs::Save();
+        throw;
+    }
+    if (!focused)
+        PlayerPrefs::Save();
 }
 
 bool Application::isPaused() noexcept

@@ -79,7 +79,8 @@ public:
     static void NotifyQuitting();
 
     // The platform (or a test) reports pause and focus changes; a change raises pauseChanged() or
-    // focusChanged() with the new state, a repeat of the current state raises nothing.
+    // focusChanged() with the new state, a repeat of the current state raises nothing. Pausing and losing
+    // focus then wait until the preferences are saved (PlayerPrefs::Save).
     static void SetPaused(bool paused);
     static void SetFocused(bool focused);
     static bool isPaused() noexcept;

@@ -6,9 +6,14 @@
 
 #include <atomic>
 #include <bit>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <pthread.h>
+#include <sched.h>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -16,18 +21,93 @@ namespace engine {
 namespace {
 
 constexpr const char* kFileName = "prefs.sqlite";
+// Emptied frames kept for reuse, so that the main thread seldom allocates a frame's room.
+constexpr std::size_t kSpareFrames = 8;
 
+// Changes as the main thread makes them: appended in order, a later change of a key overriding an earlier
+// one, so that recording a change costs no lookup and, for the short keys a game uses, no allocation.
+struct Frame
+{
+    std::vector<std::pair<std::string, std::optional<PrefValue>>> changes;
+    bool clearAll = false; // every key was deleted before `changes`
+
+    bool Empty() const noexcept { return changes.empty() && !clearAll; }
+};
+
+// Changes ready to commit: a wipe of every key (clearAll) followed by one change per key.
+struct Batch
+{
+    PrefChanges changes;
+    bool clearAll = false;
+
+    bool Empty() const noexcept { return changes.empty() && !clearAll; }
+};
+
+// Folds `later` into `batch`: committing the result gives what committing both in turn gives.
+void Merge(Batch& batch, Frame& later)
+{
+    if (later.clearAll) {
+        batch.changes.clear();
+        batch.clearAll = true;
+    }
+    for (auto& [key, change] : later.changes)
+        batch.changes.insert_or_assign(std::move(key), std::move(change));
+}
+
+void Merge(Batch& batch, Batch&& later)
+{
+    if (later.clearAll || batch.Empty()) {
+        batch = std::move(later);
+        return;
+    }
+    for (auto& [key, change] : later.changes)
+        batch.changes.insert_or_assign(key, std::move(change));
+}
+
+template <typename Changes> void Apply(PrefMap& values, const Changes& changes)
+{
+    if (changes.clearAll)
+        values.clear();
+    for (const auto& [key, change] : changes.changes) {
+        if (change)
+            values.insert_or_assign(key, *change);
+        else
+            values.erase(key);
+    }
+}
+
+// The main thread reads and writes `values` and collects the frame's changes in `pending`; at the end of the
+// frame it hands them over to the writer thread through `queue`, which costs it no I/O. The writer commits
+// what it takes in one transaction (frames that queued up while it was busy together) and, after a
+// failure, keeps it and tries again at the next frame. Members under "writer" are the writer's alone while
+// it runs.
 struct Store
 {
     std::mutex mutex;
     std::atomic<bool> opened{false};
     std::string path;
-    std::unique_ptr<PrefsDatabase> database; // empty when the store lives in memory only
     PrefMap values;
-    PrefChanges pending;
-    bool clearAll = false;
-    // Set after a failed commit, so that a store that keeps failing reports once, not every frame.
-    bool failing = false;
+    Frame pending;
+    std::vector<Frame> queue;
+    std::vector<Frame> spare; // emptied frames, their memory kept for the frames to come
+    uint64_t handedOver = 0;  // frames handed over so far
+    uint64_t committed = 0;   // the last of those known to be on disk
+    uint64_t attemptsStarted = 0;
+    uint64_t attemptsFinished = 0;
+    bool failing = false; // the last attempt failed: the next waits for `retry`
+    bool retry = false;
+    bool stop = false;
+    std::vector<std::string> errors; // the writer's, logged by the next operation of the main thread
+    std::condition_variable wake;    // for the writer
+    std::condition_variable done;    // for those who wait on it
+    std::thread writer;
+
+    // writer
+    std::unique_ptr<PrefsDatabase> database; // empty while the store cannot be opened
+    Batch retained;                          // taken from the queue, still to commit
+    PrefMap mirror;                          // what the file holds, while `whole`
+    bool whole = false;                      // the file opened once, so memory holds the whole store
+    bool reported = false;                   // a failure was reported; the next is not, until a success
 };
 
 Store& GetStore()
@@ -51,6 +131,19 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    template <typename Predicate> void Wait(std::condition_variable& condition, Predicate predicate)
+    {
+        condition.wait(m_lock, predicate);
+    }
+    void Unlock() { m_lock.unlock(); }
+    void Lock() { m_lock.lock(); }
+    // The writer's errors join this session's.
+    void TakeErrors()
+    {
+        errors.insert(errors.end(), store.errors.begin(), store.errors.end());
+        store.errors.clear();
+    }
+
     Store& store = GetStore();
     std::vector<std::string> errors;
 
@@ -58,39 +151,161 @@ private:
     std::unique_lock<std::mutex> m_lock;
 };
 
-void CommitLocked(Session& session)
+// Opens the store again after a failure. Memory then holds either the whole store (the file was lost after
+// it had opened: all of it is written anew) or only what changed since (the file never opened: the
+// file's values, with every change on top, become what reads see).
+bool Reopen(Store& store, std::vector<std::string>& errors)
+{
+    PrefMap found;
+    // What memory holds already serves while the file stays stuck: no need to read it each frame.
+    std::unique_ptr<PrefsDatabase> database = PrefsDatabase::Open(store.path, found, errors, false);
+    if (!database)
+        return false;
+    if (store.whole) {
+        Batch all;
+        all.clearAll = true;
+        for (const auto& [key, value] : store.mirror)
+            all.changes.emplace(key, value);
+        Merge(all, std::move(store.retained));
+        store.retained = std::move(all);
+        store.mirror.clear();
+    } else {
+        store.mirror = found;
+        std::lock_guard lock(store.mutex);
+        Apply(found, store.retained);
+        for (const Frame& frame : store.queue)
+            Apply(found, frame);
+        Apply(found, store.pending);
+        store.values = std::move(found);
+        store.whole = true;
+    }
+    store.database = std::move(database);
+    return true;
+}
+
+bool Attempt(Store& store, std::vector<std::string>& errors)
+{
+    if (!store.database && !Reopen(store, errors))
+        return false;
+    if (store.retained.Empty())
+        return true;
+    if (!store.database->Commit(store.retained.clearAll, store.retained.changes, store.mirror, errors)) {
+        if (!store.database->IsOpen())
+            store.database.reset();
+        return false;
+    }
+    Apply(store.mirror, store.retained);
+    store.retained = Batch();
+    return true;
+}
+
+void RunWriter(Store& store)
+{
+    // Woken at the end of a frame, the writer must not take the main thread's processor from it: a batch
+    // thread never preempts on waking, and otherwise shares the processor as usual.
+    const sched_param batch{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
+    std::vector<Frame> taken;
+    std::unique_lock lock(store.mutex);
+    for (;;) {
+        store.wake.wait(lock, [&] {
+            const bool work = !store.queue.empty() || !store.retained.Empty() || !store.database;
+            return store.stop || (work && (!store.failing || store.retry));
+        });
+        if (store.stop)
+            break;
+        store.retry = false;
+        taken.swap(store.queue);
+        const uint64_t through = store.handedOver;
+        ++store.attemptsStarted;
+        lock.unlock();
+
+        for (Frame& frame : taken)
+            Merge(store.retained, frame);
+        std::vector<std::string> errors;
+        const bool committed = Attempt(store, errors);
+
+        for (Frame& frame : taken) {
+            frame.changes.clear();
+            frame.clearAll = false;
+        }
+        lock.lock();
+        for (Frame& frame : taken) {
+            if (store.spare.size() < kSpareFrames)
+                store.spare.push_back(std::move(frame));
+        }
+        taken.clear();
+        ++store.attemptsFinished;
+        if (committed) {
+            store.committed = through;
+            store.failing = false;
+            store.reported = false;
+            store.errors.insert(store.errors.end(), errors.begin(), errors.end());
+        } else {
+            store.failing = true;
+            if (!store.reported)
+                store.errors.insert(store.errors.end(), errors.begin(), errors.end());
+            store.reported = true;
+        }
+        store.done.notify_all();
+    }
+    lock.unlock();
+    // Closing checkpoints the journal: file work, so here rather than in the thread that closes the store.
+    store.database.reset();
+}
+
+bool HandOverLocked(Store& store)
+{
+    if (store.pending.Empty())
+        return false;
+    const std::size_t size = store.pending.changes.size();
+    store.queue.push_back(std::move(store.pending));
+    store.pending = Frame();
+    if (!store.spare.empty()) {
+        store.pending = std::move(store.spare.back());
+        store.spare.pop_back();
+    }
+    // The next frame most likely changes as many keys: room for them at once, not by doubling.
+    store.pending.changes.reserve(size);
+    ++store.handedOver;
+    return true;
+}
+
+// Hands over the pending changes and waits until every frame handed over is on disk, or until the writer
+// has tried once more after this call and failed: a full disk must not hang a quit.
+void WaitLocked(Session& session)
 {
     Store& store = session.store;
-    if (store.pending.empty() && !store.clearAll)
-        return;
-    if (!store.database) {
-        // Already reported when the store opened; there is nowhere to write.
-        store.pending.clear();
-        store.clearAll = false;
-        return;
+    HandOverLocked(store);
+    const uint64_t target = store.handedOver;
+    if (store.committed < target) {
+        const uint64_t started = store.attemptsStarted;
+        store.retry = true;
+        store.wake.notify_one();
+        session.Wait(store.done, [&] { return store.committed >= target || store.attemptsFinished > started; });
     }
-    std::vector<std::string> errors;
-    bool committed = store.database->Commit(store.clearAll, store.pending, store.values, errors);
-    if (committed) {
-        store.pending.clear();
-        store.clearAll = false;
-        store.failing = false;
-    }
-    if (committed || !store.failing)
-        session.errors.insert(session.errors.end(), errors.begin(), errors.end());
-    if (!committed)
-        store.failing = true;
+    session.TakeErrors();
 }
 
 void CloseLocked(Session& session)
 {
     Store& store = session.store;
-    CommitLocked(session);
-    store.database.reset();
+    WaitLocked(session);
+    store.stop = true;
+    store.wake.notify_one();
+    std::thread writer = std::move(store.writer);
+    session.Unlock();
+    writer.join();
+    session.Lock();
+    session.TakeErrors();
     store.values.clear();
-    store.pending.clear();
-    store.clearAll = false;
-    store.failing = false;
+    store.pending = Frame();
+    store.queue.clear();
+    store.spare.clear();
+    store.retained = Batch();
+    store.mirror.clear();
+    store.handedOver = store.committed = store.attemptsStarted = store.attemptsFinished = 0;
+    store.failing = store.retry = store.stop = store.whole = store.reported = false;
     store.path.clear();
     store.opened.store(false);
 }
@@ -102,6 +317,12 @@ void OpenLocked(Session& session, const std::string& path)
         CloseLocked(session);
     store.database = PrefsDatabase::Open(path, store.values, session.errors);
     store.path = path;
+    store.whole = store.database != nullptr;
+    if (store.whole)
+        store.mirror = store.values;
+    // A store that did not open was just reported; the writer opens it again at the next frame.
+    store.failing = store.reported = !store.whole;
+    store.writer = std::thread(&RunWriter, std::ref(store));
     store.opened.store(true);
 }
 
@@ -141,11 +362,7 @@ template <typename T> void Set(std::string_view key, T value)
     } else {
         store.values.emplace(std::string(key), value);
     }
-    auto pending = store.pending.find(key);
-    if (pending != store.pending.end())
-        pending->second = PrefValue(std::move(value));
-    else
-        store.pending.emplace(std::string(key), PrefValue(std::move(value)));
+    store.pending.changes.emplace_back(std::string(key), PrefValue(std::move(value)));
 }
 
 template <typename T, typename D> T Get(std::string_view key, D&& defaultValue)
@@ -208,11 +425,7 @@ void PlayerPrefs::DeleteKey(std::string_view key)
     if (it == store.values.end())
         return;
     store.values.erase(it);
-    auto pending = store.pending.find(key);
-    if (pending != store.pending.end())
-        pending->second.reset();
-    else
-        store.pending.emplace(std::string(key), std::nullopt);
+    store.pending.changes.emplace_back(std::string(key), std::nullopt);
 }
 
 void PlayerPrefs::DeleteAll()
@@ -220,22 +433,31 @@ void PlayerPrefs::DeleteAll()
     EnsureOpen();
     Session session;
     session.store.values.clear();
-    session.store.pending.clear();
-    session.store.clearAll = true;
+    session.store.pending.changes.clear();
+    session.store.pending.clearAll = true;
 }
 
 void PlayerPrefs::Save()
 {
     Session session;
     if (session.store.opened.load())
-        CommitLocked(session);
+        WaitLocked(session);
 }
 
 void PlayerPrefs::CommitFrame()
 {
     Session session;
-    if (session.store.opened.load())
-        CommitLocked(session);
+    Store& store = session.store;
+    if (!store.opened.load())
+        return;
+    bool wake = HandOverLocked(store);
+    if (store.failing) {
+        store.retry = true;
+        wake = true;
+    }
+    session.TakeErrors();
+    if (wake)
+        store.wake.notify_one();
 }
 
 void PlayerPrefs::Open(const std::string& path)

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -24,26 +25,42 @@ enum class ValueType : int
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS prefs("
                                 "key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
 
-// Whether a failure means the file itself cannot serve as a store (rather than the disk being full, the
-// file being locked by another process, or memory running out).
-bool IsFileFault(int rc)
-{
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-    case SQLITE_INTERRUPT:
-        return false;
-    default:
-        return true;
-    }
-}
-
+// Whether SQLite says the file itself is damaged or no database. Anything else (a full disk, a read-only
+// folder, a lock held by another process, an I/O error) is a fault of the surroundings, which may pass.
 bool IsCorruption(int rc)
 {
     int primary = rc & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A "file:" URI for the path with the given query, every byte outside the unreserved set escaped.
+std::string FileUri(const std::string& path, const char* query)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xf];
+        }
+    }
+    return uri + "?" + query;
+}
+
+// Whether a journal file beside the store holds anything: then only SQLite's own recovery reads the store
+// as it was last committed.
+bool HasJournal(const std::string& path)
+{
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-journal"}) {
+        const std::uintmax_t size = std::filesystem::file_size(path + suffix, ec);
+        if (!ec && size > 0)
+            return true;
+    }
+    return false;
 }
 
 std::string Timestamp()
@@ -107,8 +124,9 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column)
 } // namespace
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, PrefMap& values,
-                                                   std::vector<std::string>& errors)
+                                                   std::vector<std::string>& errors, bool readWhenStuck)
 {
+    constexpr const char* kKept = "; its values are kept in memory until the store can be opened.";
     std::unique_ptr<PrefsDatabase> store(new PrefsDatabase(path));
     std::error_code ec;
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
@@ -124,12 +142,17 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
 
     bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, ec));
     if (!corrupt || !exists) {
-        errors.push_back(reason + "; preferences are kept in memory only.");
+        // The file stays where it is, whole: what can be read of it serves until it opens.
+        if (exists && readWhenStuck && !ReadWithoutWriting(path, values, errors))
+            errors.push_back(reason + "; it cannot be read either, so it starts empty in memory and stays as "
+                                      "it is on disk until it can be opened.");
+        else
+            errors.push_back(reason + kKept);
         return nullptr;
     }
     std::string aside = store->MoveAside(reason);
     if (aside.empty()) {
-        errors.push_back(reason + "; preferences are kept in memory only.");
+        errors.push_back(reason + kKept);
         return nullptr;
     }
     errors.push_back(reason + "; the file was moved to " + aside + " and replaced by an empty store.");
@@ -137,8 +160,36 @@ std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, Pref
         return store;
     store->Disconnect();
     values.clear();
-    errors.push_back(reason + "; preferences are kept in memory only.");
+    errors.push_back(reason + kKept);
     return nullptr;
+}
+
+bool PrefsDatabase::ReadWithoutWriting(const std::string& path, PrefMap& values, std::vector<std::string>& errors)
+{
+    // Read-only mode still needs the shared-memory file beside a WAL store; a store whose journal is empty
+    // reads the same as an unchanging file, which needs nothing written at all.
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) == 0 && !ec)
+        return true; // a store that was never written to
+    std::vector<std::string> modes = {FileUri(path, "mode=ro")};
+    if (!HasJournal(path))
+        modes.push_back(FileUri(path, "immutable=1"));
+    for (const std::string& uri : modes) {
+        PrefsDatabase reader(path);
+        if (sqlite3_open_v2(uri.c_str(), &reader.m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                            nullptr) != SQLITE_OK)
+            continue;
+        PrefMap read;
+        std::vector<std::string> skipped;
+        bool corrupt = false;
+        std::string reason;
+        if (reader.Load(read, corrupt, reason, skipped)) {
+            values = std::move(read);
+            errors.insert(errors.end(), skipped.begin(), skipped.end());
+            return true;
+        }
+    }
+    return false;
 }
 
 PrefsDatabase::~PrefsDatabase()
@@ -152,7 +203,7 @@ bool PrefsDatabase::Connect(bool& corrupt, std::string& reason)
                              nullptr);
     auto fail = [&](std::string_view what) {
         reason = Failure(what);
-        corrupt = IsFileFault(rc);
+        corrupt = IsCorruption(rc);
         return false;
     };
     if (rc != SQLITE_OK)
@@ -174,8 +225,12 @@ bool PrefsDatabase::Connect(bool& corrupt, std::string& reason)
     if ((rc = Run(m_db, "SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tables)) !=
         SQLITE_OK)
         return fail("read the tables of");
-    if (tables != "0" && (rc = Run(m_db, "SELECT key, type, value FROM prefs LIMIT 0")) != SQLITE_OK)
-        return fail("read the table of");
+    if (tables != "0" && (rc = Run(m_db, "SELECT key, type, value FROM prefs LIMIT 0")) != SQLITE_OK) {
+        fail("read the table of");
+        // A table of that name with other columns: a database, but not a store, and no retry mends that.
+        corrupt = corrupt || (rc & 0xff) == SQLITE_ERROR;
+        return false;
+    }
 
     if ((rc = Run(m_db, "PRAGMA journal_mode=WAL")) != SQLITE_OK)
         return fail("set the journal mode of");
@@ -246,7 +301,7 @@ bool PrefsDatabase::Load(PrefMap& values, bool& corrupt, std::string& reason, st
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE && rc != SQLITE_OK) {
         reason = Failure("read");
-        corrupt = IsFileFault(rc);
+        corrupt = IsCorruption(rc);
         return false;
     }
     if (skipped > 0)
@@ -255,11 +310,11 @@ bool PrefsDatabase::Load(PrefMap& values, bool& corrupt, std::string& reason, st
     return true;
 }
 
-bool PrefsDatabase::Commit(bool clearAll, const PrefChanges& changes, const PrefMap& everything,
+bool PrefsDatabase::Commit(bool clearAll, const PrefChanges& changes, const PrefMap& base,
                            std::vector<std::string>& errors)
 {
     if (!m_db) {
-        errors.push_back("The preference store " + m_path + " is not open; changes are kept in memory only.");
+        errors.push_back("The preference store " + m_path + " is not open; the changes are kept and tried again.");
         return false;
     }
     bool corrupt = false;
@@ -275,12 +330,13 @@ bool PrefsDatabase::Commit(bool clearAll, const PrefChanges& changes, const Pref
     Disconnect();
     std::string aside = MoveAside(reason);
     if (aside.empty()) {
-        errors.push_back(reason + "; preferences are kept in memory only.");
+        errors.push_back(reason + "; the changes are kept and tried again.");
         return false;
     }
-    if (!Connect(corrupt, reason) || !WriteAll(everything, reason)) {
+    if (!Connect(corrupt, reason) || !WriteAll(clearAll ? PrefMap() : base, changes, reason)) {
         Disconnect();
-        errors.push_back(reason + "; preferences are kept in memory only.");
+        errors.push_back(reason + "; the file was moved to " + aside +
+                         " and the whole store is kept in memory until a new file can be written.");
         return false;
     }
     errors.push_back("The preference store " + m_path + " became unreadable; it was moved to " + aside +
@@ -332,12 +388,14 @@ bool PrefsDatabase::Write(bool clearAll, const PrefChanges& changes, bool& corru
     return true;
 }
 
-bool PrefsDatabase::WriteAll(const PrefMap& everything, std::string& reason)
+bool PrefsDatabase::WriteAll(const PrefMap& base, const PrefChanges& changes, std::string& reason)
 {
     PrefChanges all;
-    all.reserve(everything.size());
-    for (const auto& [key, value] : everything)
+    all.reserve(base.size() + changes.size());
+    for (const auto& [key, value] : base)
         all.emplace(key, value);
+    for (const auto& [key, change] : changes)
+        all.insert_or_assign(key, change);
     bool corrupt = false;
     return Write(true, all, corrupt, reason);
 }

@@ -30,17 +30,30 @@ public:
         std::vector<uint8_t> pixels;
     };
 
-    // Images wider or taller than this are refused before any pixel memory is taken.
-    static constexpr int kMaxSide = 16384;
+    // What a decoder accepts, checked against the declared size before any pixel memory is taken, so that a
+    // small file cannot make it allocate or work for far more than a real image of that size would.
+    struct Limits
+    {
+        // Widest and tallest image.
+        int maxSide = 16384;
+        // Largest width x height (64 Mi, a square of 8192).
+        int64_t maxPixels = int64_t{64} * 1024 * 1024;
+        // Most scans of a progressive JPEG; real encoders write about ten.
+        int maxScans = 100;
+    };
+
+    // The limits every decode applies; a setting of the process, main thread only.
+    static const Limits& limits() noexcept;
+    static void SetLimits(const Limits& limits) noexcept;
 
     // Which format the bytes start like.
     static Kind Detect(std::span<const uint8_t> data) noexcept;
 
     // Decodes into 4 channels; false (image untouched) when the bytes are not a readable PNG or the image
-    // is larger than kMaxSide.
+    // passes the limits.
     static bool DecodePng(std::span<const uint8_t> data, Image& image);
     // Decodes into 3 channels; false (image untouched) when the bytes are not a readable JPEG or the image
-    // is larger than kMaxSide.
+    // passes the limits.
     static bool DecodeJpeg(std::span<const uint8_t> data, Image& image);
 
     // A PNG of 3 or 4 channels, 8 bits each; empty for an empty image.

@@ -1,6 +1,7 @@
 #include "vantel/core/ApplicationManager.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
@@ -50,7 +51,8 @@ void ApplicationManager::AutoInitialize()
 {
     Config::EngineConfig* config = Config::GlobalConfig<Config::EngineConfig>::Instance();
     if (config == nullptr) {
-        throw base::NullReferenceException();
+        throw base::NullReferenceException("There is no engine configuration 'EngineConfig' in the built-in folder '" +
+                                           content::Resources::Root().string() + "'.");
     }
     if (config->IsRuntimeAutoInitializationEnabled()) {
         Init();
@@ -195,7 +197,11 @@ tasks::Task<void> ApplicationManager::InstallModule(ModulePtr module)
 ApplicationManager::ModulePtr ApplicationManager::FindModule(const std::type_info& type)
 {
     for (const ModulePtr& module : State().modules) {
-        if (module && typeid(*module) == type) {
+        if (module == nullptr) {
+            continue;
+        }
+        const IModule& installed = *module;
+        if (typeid(installed) == type) {
             return module;
         }
     }
@@ -223,7 +229,11 @@ void ApplicationManager::UnInstallModule(const ModulePtr& module)
 void ApplicationManager::UnInstallModule(std::string_view moduleName)
 {
     for (const ModulePtr& module : State().modules) {
-        if (module && TypeNames::ShortNameOf(typeid(*module)) == moduleName) {
+        if (module == nullptr) {
+            continue;
+        }
+        const IModule& installed = *module;
+        if (TypeNames::ShortNameOf(typeid(installed)) == moduleName) {
             UnInstallModule(ModulePtr(module));
             return;
         }

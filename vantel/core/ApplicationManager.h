@@ -35,7 +35,8 @@ public:
     using ModulePtr = std::shared_ptr<IModule>;
 
     // Start hook run after the first scene loads: Init() when the engine configuration enables automatic
-    // start-up. Throws NullReferenceException when there is no engine configuration.
+    // start-up. Throws NullReferenceException, naming the built-in folder, when there is no engine
+    // configuration.
     static void AutoInitialize();
     // Creates the host object and starts the start-up sequence without waiting; only the first call acts.
     static void Init();

@@ -315,7 +315,9 @@ void ComponentRedirections::Relink(const engine::GameObject& source, const engin
         const std::vector<engine::Component*>& a = from->components();
         const std::vector<engine::Component*>& b = to->components();
         for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-            if (typeid(*a[i]) != typeid(*b[i])) {
+            const engine::Component& left = *a[i];
+            const engine::Component& right = *b[i];
+            if (typeid(left) != typeid(right)) {
                 break;
             }
             maps.objects.emplace_back(a[i], b[i]);

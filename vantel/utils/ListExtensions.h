@@ -29,7 +29,7 @@ public:
     requires std::is_default_constructible_v<T> && requires(const T& a) { a == a; }
     static void RemoveDefaultValues(std::vector<T>& list)
     {
-        const T none{};
+        T none{};
         std::erase_if(list, [&none](const T& element) { return element == none; });
     }
 };

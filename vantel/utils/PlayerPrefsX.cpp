@@ -14,7 +14,6 @@ namespace QX::Vantel::Utils {
 namespace {
 
 constexpr char16_t kLineFeed = u'\n';
-constexpr char16_t kBar = u'|';
 constexpr char16_t kComma = u',';
 
 const base::Culture& Storage()

@@ -1,12 +1,20 @@
-// Preference writes committed once per frame, against the same writes each in a transaction of its own on
-// an SQLite file with the same table and journal settings. Each iteration is one frame of both; the
-// "speedup" counter is the single-row time over the per-frame time.
+// The main thread's cost of a frame that writes preferences, against the same frame writing none, timed
+// side by side in the same run (the order alternates). The frame is the engine's reference frame of
+// Loop_bench (10,000 behaviours with an Update), one behaviour of which writes the given number of keys,
+// each to a new value, followed by the end-of-frame hand-over of the changes to the writer thread, which
+// commits them to its file meanwhile. Counter "ratio" is the writing frame's time over the quiet frame's
+// (target: at most 1.2); with 0 keys both frames are alike, which shows the noise of the measure.
 
 #include "platform/engine/PlayerPrefs.h"
 
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
+#include "platform/engine/MonoBehaviour.h"
+#include "platform/engine/RegisterTypes.h"
+#include "platform/engine/TypeRegistry.h"
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,102 +26,86 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class SingleRowWriter
+constexpr int kBehaviours = 10000;
+
+int64_t g_sink = 0;
+
+class Ticker : public engine::MonoBehaviour
 {
-public:
-    explicit SingleRowWriter(const std::string& path)
+protected:
+    void Update() override
     {
-        sqlite3_open(path.c_str(), &m_db);
-        sqlite3_exec(m_db,
-                     "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                     "CREATE TABLE IF NOT EXISTS prefs(key BLOB PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-                     "value) WITHOUT ROWID",
-                     nullptr, nullptr, nullptr);
-        sqlite3_prepare_v2(m_db, "BEGIN IMMEDIATE", -1, &m_begin, nullptr);
-        sqlite3_prepare_v2(m_db, "COMMIT", -1, &m_commit, nullptr);
-        sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, 0, ?2)", -1, &m_upsert,
-                           nullptr);
+        ++g_sink;
+        benchmark::ClobberMemory();
     }
-    ~SingleRowWriter()
-    {
-        for (sqlite3_stmt* statement : {m_begin, m_commit, m_upsert})
-            sqlite3_finalize(statement);
-        sqlite3_close(m_db);
-    }
-
-    void SetInt(const std::string& key, int value)
-    {
-        Step(m_begin);
-        sqlite3_bind_blob(m_upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(m_upsert, 2, value);
-        Step(m_upsert);
-        Step(m_commit);
-    }
-
-private:
-    static void Step(sqlite3_stmt* statement)
-    {
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    }
-
-    sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_begin = nullptr;
-    sqlite3_stmt* m_commit = nullptr;
-    sqlite3_stmt* m_upsert = nullptr;
 };
 
-void BM_PrefsWrites_PerFrameCommit_VersusSingleRowTransactions(benchmark::State& state)
+// Writes every key when asked to, as a game writes its progress.
+class PrefsWriter : public engine::MonoBehaviour
 {
-    const int writesPerFrame = static_cast<int>(state.range(0));
+public:
+    std::vector<std::string> keys;
+    bool writing = false;
+    int32_t value = 0;
+
+protected:
+    void Update() override
+    {
+        if (!writing)
+            return;
+        ++value;
+        for (const std::string& key : keys)
+            engine::PlayerPrefs::SetInt(key, value);
+    }
+};
+
+void BM_FrameWritingPrefs_AgainstAQuietFrame(benchmark::State& state)
+{
     std::string pattern = (fs::temp_directory_path() / "bingo-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot create a scratch directory");
         return;
     }
     const fs::path dir = pattern;
-    std::vector<std::string> keys;
-    for (int i = 0; i < writesPerFrame; ++i)
-        keys.push_back("Bench.Key" + std::to_string(i));
+    engine::Loop::Reset();
+    engine::RegisterTypes(engine::TypeRegistry::Main());
+    engine::Debug::SetConsoleEnabled(false);
+    engine::PlayerPrefs::Open((dir / "prefs.sqlite").string());
+    for (int i = 0; i < kBehaviours / 10; ++i) {
+        engine::GameObject* go = engine::GameObject::Create("ticker");
+        for (int j = 0; j < 10; ++j)
+            go->AddComponent<Ticker>();
+    }
+    PrefsWriter* writer = engine::GameObject::Create("writer")->AddComponent<PrefsWriter>();
+    for (int i = 0; i < state.range(0); ++i)
+        writer->keys.push_back("Bench.Key" + std::to_string(i));
+    engine::Loop::Step(0.02); // Start runs once, outside the measurement
 
-    engine::PlayerPrefs::Open((dir / "frame.sqlite").string());
-    double frameSeconds = 0.0;
-    double singleSeconds = 0.0;
-    {
-        SingleRowWriter single((dir / "single.sqlite").string());
-        int value = 0;
-        for (auto _ : state) {
-            ++value;
-            auto start = Clock::now();
-            for (const std::string& key : keys)
-                engine::PlayerPrefs::SetInt(key, value);
-            engine::PlayerPrefs::CommitFrame();
-            auto middle = Clock::now();
-            for (const std::string& key : keys)
-                single.SetInt(key, value);
-            auto end = Clock::now();
-
-            const double frame = std::chrono::duration<double>(middle - start).count();
-            frameSeconds += frame;
-            singleSeconds += std::chrono::duration<double>(end - middle).count();
-            state.SetIterationTime(frame);
+    Clock::duration writingTime{};
+    Clock::duration quietTime{};
+    bool writingFirst = false;
+    for (auto _ : state) {
+        writingFirst = !writingFirst;
+        for (const bool writing : {writingFirst, !writingFirst}) {
+            writer->writing = writing;
+            const auto start = Clock::now();
+            engine::Loop::Step(0.02);
+            (writing ? writingTime : quietTime) += Clock::now() - start;
         }
+        benchmark::DoNotOptimize(g_sink);
     }
     engine::PlayerPrefs::Close();
+    engine::Loop::Reset();
     std::error_code ignored;
     fs::remove_all(dir, ignored);
 
+    const double writingNs = std::chrono::duration<double, std::nano>(writingTime).count();
+    const double quietNs = std::chrono::duration<double, std::nano>(quietTime).count();
     const double frames = static_cast<double>(state.iterations());
-    state.counters["per_frame_us"] = frameSeconds / frames * 1e6;
-    state.counters["single_row_us"] = singleSeconds / frames * 1e6;
-    state.counters["speedup"] = frameSeconds > 0.0 ? singleSeconds / frameSeconds : 0.0;
-    state.SetItemsProcessed(state.iterations() * writesPerFrame);
+    state.counters["writing_us"] = writingNs / frames / 1000.0;
+    state.counters["quiet_us"] = quietNs / frames / 1000.0;
+    state.counters["ratio"] = quietNs > 0.0 ? writingNs / quietNs : 0.0;
 }
-
-BENCHMARK(BM_PrefsWrites_PerFrameCommit_VersusSingleRowTransactions)
-    ->Arg(10)
-    ->Arg(100)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWritingPrefs_AgainstAQuietFrame)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

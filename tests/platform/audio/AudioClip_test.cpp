@@ -3,11 +3,20 @@
 #include "AudioTest.h"
 #include "platform/base/Exceptions.h"
 
+#include <fstream>
+#include <iterator>
+
 namespace engine::testing {
 namespace {
 
 class AudioClipTest : public AudioTest
 {
+protected:
+    static Bytes Fixture(const std::string& name)
+    {
+        std::ifstream file(std::string(BINGO_TEST_DIR) + "/fixtures/" + name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(file), {});
+    }
 };
 
 TEST_F(AudioClipTest, Load_ReadsLengthAndFormatOfWavAndOgg)
@@ -62,12 +71,17 @@ TEST_F(AudioClipTest, Load_UnreadableBytes_LogAndGiveNull)
         {"wav with 12-bit samples", Wav({.bits = 12})},
         {"wav with 16-bit floats", Wav({.format = 3, .bits = 16})},
         {"wav with no channels", Wav({.channels = 0})},
+        {"wav with a sample rate of 2^31", Wav({.rate = 0x80000000u})},
+        {"wav with the largest sample rate", Wav({.rate = 0xFFFFFFFFu})},
+        {"wav file with a sample rate past 2^31", Fixture("wav-sample-rate-2e31.wav")},
+        {"ogg with a sample rate of 2^31", Ogg(2, 0x80000000u, 100)},
         {"ogg that is not vorbis", Ogg(2, 48000, 100, "theora")},
         {"ogg without a length", Ogg(2, 48000, -1)},
         {"ogg cut inside its first page", oggHeaderCut},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.empty() && std::string(c.name) != "empty") << "fixture missing";
         EXPECT_EQ(AudioClip::Load("bad", c.bytes), nullptr);
         EXPECT_EQ(TakeProblems(), 1u);
     }

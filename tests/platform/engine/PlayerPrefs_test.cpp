@@ -4,10 +4,12 @@
 #include "tests/platform/engine/EnvironmentScope.h"
 #include "tests/platform/engine/LogCapture.h"
 #include "tests/platform/engine/ScratchDirectory.h"
+#include "tests/platform/engine/SmallDisk.h"
 #include "tests/platform/engine/SqliteConnection.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <csignal>
@@ -16,6 +18,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,6 +41,63 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 }
 
 using Connection = test::SqliteConnection;
+
+// Kills and reaps a child process, also when an assertion ends the test early.
+struct Reaper
+{
+    pid_t pid;
+    int status = 0;
+    void Kill()
+    {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        pid = 0;
+    }
+    ~Reaper() { Kill(); }
+};
+
+// Frames as a writer process writes them: kFrameKeys texts that name their frame, then "last".
+constexpr int kFrameKeys = 8;
+
+std::string FrameKey(int32_t frame, int i)
+{
+    return "frame" + std::to_string(frame) + "." + std::to_string(i);
+}
+
+// In a child process: writes frames after the store's "last" for ever, saving every `saveEvery` frames and
+// then telling `saved` the frame.
+[[noreturn]] void WriteFrames(const std::string& path, const std::string& payload, int saveEvery,
+                              const std::function<void(int32_t)>& saved)
+{
+    PlayerPrefs::Open(path);
+    for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
+        for (int i = 0; i < kFrameKeys; ++i)
+            PlayerPrefs::SetString(FrameKey(frame, i), payload + std::to_string(frame));
+        PlayerPrefs::SetInt("last", frame);
+        // Most frames are only handed over; a saved one is known to be on disk.
+        PlayerPrefs::CommitFrame();
+        if (frame % saveEvery != 0)
+            continue;
+        PlayerPrefs::Save();
+        saved(frame);
+    }
+    _exit(0);
+}
+
+// Every frame up to the open store's "last" is there whole, and nothing of the next one.
+void ExpectWholeFrames(const std::string& payload)
+{
+    const int32_t last = PlayerPrefs::GetInt("last");
+    for (int32_t frame = 1; frame <= last; ++frame) {
+        for (int i = 0; i < kFrameKeys; ++i)
+            ASSERT_EQ(PlayerPrefs::GetString(FrameKey(frame, i)), payload + std::to_string(frame))
+                << FrameKey(frame, i);
+    }
+    for (int i = 0; i < kFrameKeys; ++i)
+        EXPECT_FALSE(PlayerPrefs::HasKey(FrameKey(last + 1, i))) << "a frame is written whole or not at all";
+}
 
 class PlayerPrefsTest : public ::testing::Test
 {
@@ -227,14 +287,15 @@ TEST_F(PlayerPrefsTest, DeleteAll_ThenWritesInTheSameFrame_KeepsOnlyTheNewWrites
     EXPECT_EQ(PlayerPrefs::GetInt("new"), 3);
 }
 
-TEST_F(PlayerPrefsTest, CommitFrame_WritesTheFrameInOneGo_AndOnlyThen)
+TEST_F(PlayerPrefsTest, CommitFrame_HandsTheFrameToTheWriter_WhichCommitsItInOneGo)
 {
     PlayerPrefs::SetInt("a", 1);
     PlayerPrefs::SetInt("b", 2);
     Connection other(StorePath());
-    EXPECT_EQ(other.CountRows("a"), 0) << "changes reach the file only at the end of the frame";
+    EXPECT_EQ(other.CountRows("a"), 0) << "changes reach the file only once the frame hands them over";
 
     PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save(); // nothing more to hand over: waits for the frame's commit
     EXPECT_EQ(other.CountRows("a"), 1);
     EXPECT_EQ(other.CountRows("b"), 1);
 
@@ -243,25 +304,89 @@ TEST_F(PlayerPrefsTest, CommitFrame_WritesTheFrameInOneGo_AndOnlyThen)
     EXPECT_EQ(other.CountRows("a"), 0);
 }
 
+TEST_F(PlayerPrefsTest, PausingLosingFocusOrQuitting_WaitsUntilTheChangesAreOnDisk)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> leave;
+        std::function<void()> back;
+    };
+    const Case cases[] = {
+        {"pause", [] { Application::SetPaused(true); }, [] { Application::SetPaused(false); }},
+        {"focus loss", [] { Application::SetFocused(false); }, [] { Application::SetFocused(true); }},
+        {"quit", [] { Application::NotifyQuitting(); }, [] { Application::Reset(); }},
+    };
+    Connection other(StorePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerPrefs::SetString(c.name, "saved");
+        c.leave();
+        EXPECT_EQ(other.CountRows(c.name), 1);
+        c.back();
+    }
+}
+
 TEST_F(PlayerPrefsTest, CommitFrame_FileLockedByAnother_KeepsChangesAndReportsOnce)
 {
     Connection other(StorePath());
     ASSERT_EQ(other.Exec("BEGIN IMMEDIATE"), SQLITE_OK);
     PlayerPrefs::SetInt("kept", 5);
     PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
     PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
     EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u) << "a store that keeps failing reports once";
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 5);
 
     ASSERT_EQ(other.Exec("COMMIT"), SQLITE_OK);
     PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
     EXPECT_EQ(other.CountRows("kept"), 1);
+    EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u);
+}
+
+TEST_F(PlayerPrefsTest, Open_FileLockedByAnother_RunsOnItsValuesAndCommitsEverythingOnceItOpens)
+{
+    PlayerPrefs::SetInt("gold", 500);
+    PlayerPrefs::SetInt("kept", 7);
+    PlayerPrefs::SetInt("dropped", 1);
+    PlayerPrefs::Close();
+    const std::string original = ReadBytes(StorePath());
+
+    // Another process holds the file so that nothing else may read or write it the ordinary way.
+    auto other = std::make_unique<Connection>(StorePath());
+    ASSERT_EQ(other->Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;"), SQLITE_OK);
+    PlayerPrefs::Open(StorePath());
+    EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u);
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 500) << "the values are read without writing to the file";
+    PlayerPrefs::SetInt("gold", 600);
+    PlayerPrefs::SetInt("new", 1);
+    PlayerPrefs::DeleteKey("dropped");
+    PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
+    EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u) << "each frame tries again, without a report of its own";
+    EXPECT_TRUE(ReadBytes(StorePath()) == original) << "the file is left as it was";
+    EXPECT_TRUE(AsideFiles().empty());
+
+    other.reset();
+    PlayerPrefs::SetInt("later", 2);
+    PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 600);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetInt("gold"), 600);
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_EQ(PlayerPrefs::GetInt("new"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("later"), 2);
+    EXPECT_FALSE(PlayerPrefs::HasKey("dropped"));
+    EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u);
+    EXPECT_TRUE(AsideFiles().empty());
 }
 
 TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFrame)
 {
-    constexpr int kKeysPerFrame = 8;
     const std::string payload(2048, 'p');
-    auto key = [](int32_t frame, int i) { return "frame" + std::to_string(frame) + "." + std::to_string(i); };
     PlayerPrefs::Close();
 
     // Each round lets a writer run for a different time before killing it, so that the kill lands at
@@ -274,32 +399,12 @@ TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFram
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(fds[0]);
-            PlayerPrefs::Open(StorePath());
-            for (int32_t frame = PlayerPrefs::GetInt("last") + 1; frame < 1000000; ++frame) {
-                for (int i = 0; i < kKeysPerFrame; ++i)
-                    PlayerPrefs::SetString(key(frame, i), payload + std::to_string(frame));
-                PlayerPrefs::SetInt("last", frame);
-                PlayerPrefs::CommitFrame();
+            WriteFrames(StorePath(), payload, 3, [&](int32_t frame) {
                 if (write(fds[1], &frame, sizeof frame) != sizeof frame)
                     _exit(3);
-            }
-            _exit(0);
+            });
         }
-        // Reaps the writer even when an assertion below ends the test early.
-        struct Reaper
-        {
-            pid_t pid;
-            int status = 0;
-            void Kill()
-            {
-                if (pid > 0) {
-                    kill(pid, SIGKILL);
-                    waitpid(pid, &status, 0);
-                }
-                pid = 0;
-            }
-            ~Reaper() { Kill(); }
-        } writer{child};
+        Reaper writer{child};
         close(fds[1]);
         int32_t reported = 0;
         ASSERT_EQ(read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
@@ -312,16 +417,161 @@ TEST_F(PlayerPrefsTest, ProcessKilledMidWrite_StoreReopensWithEveryCommittedFram
 
         PlayerPrefs::Open(StorePath());
         EXPECT_TRUE(m_log.Of(LogType::Error).empty());
-        const int32_t last = PlayerPrefs::GetInt("last");
-        EXPECT_GE(last, reported);
-        for (int32_t frame = 1; frame <= last; ++frame) {
-            for (int i = 0; i < kKeysPerFrame; ++i)
-                ASSERT_EQ(PlayerPrefs::GetString(key(frame, i)), payload + std::to_string(frame)) << key(frame, i);
-        }
-        for (int i = 0; i < kKeysPerFrame; ++i)
-            EXPECT_FALSE(PlayerPrefs::HasKey(key(last + 1, i))) << "a frame is written whole or not at all";
+        EXPECT_GE(PlayerPrefs::GetInt("last"), reported);
+        ExpectWholeFrames(payload);
         PlayerPrefs::Close();
     }
+}
+
+// Runs `body` on a small disk mounted over a directory of the scratch directory, and fails or skips the
+// test as the child says.
+void OnSmallDisk(const test::ScratchDirectory& dir, std::size_t bytes,
+                 const std::function<void(test::SmallDisk&, const std::string&)>& body)
+{
+    PlayerPrefs::Close(); // no writer thread may hold the store's lock at the fork
+    const fs::path mountPoint = dir.Path() / "disk";
+    fs::create_directories(mountPoint);
+    const int status = test::SmallDisk::Run(mountPoint, bytes, [&](test::SmallDisk& disk) {
+        body(disk, (mountPoint / "prefs.sqlite").string());
+        PlayerPrefs::Close();
+    });
+    if (status == test::SmallDisk::kCannotMount)
+        GTEST_SKIP() << "no small disk can be mounted here";
+    EXPECT_EQ(status, 0) << "the child's failures are printed above";
+}
+
+std::vector<std::string> AsideFilesIn(const fs::path& dir)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (entry.path().filename().string().find(".corrupt-") != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+TEST_F(PlayerPrefsTest, Open_FullDiskOrReadOnlyFolder_KeepsTheStoreAndCommitsEverythingOnceItCan)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(test::SmallDisk&)> block;
+        std::function<void(test::SmallDisk&)> unblock;
+    };
+    const Case cases[] = {
+        {"full disk", [](test::SmallDisk& d) { d.Fill(); }, [](test::SmallDisk& d) { d.Free(); }},
+        {"read-only folder", [](test::SmallDisk& d) { d.SetReadOnly(true); },
+         [](test::SmallDisk& d) { d.SetReadOnly(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnSmallDisk(m_dir, std::size_t{1} << 20, [&](test::SmallDisk& disk, const std::string& path) {
+            PlayerPrefs::Open(path);
+            PlayerPrefs::SetInt("gold", 500);
+            PlayerPrefs::SetString("name", "player");
+            PlayerPrefs::Close();
+            ASSERT_TRUE(m_log.Of(LogType::Error).empty());
+
+            c.block(disk);
+            PlayerPrefs::Open(path);
+            EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u);
+            EXPECT_EQ(PlayerPrefs::GetInt("gold"), 500) << "the values are read without writing to the file";
+            PlayerPrefs::SetInt("gold", 600);
+            PlayerPrefs::SetInt("gems", 3);
+            for (int frame = 0; frame < 3; ++frame) {
+                PlayerPrefs::CommitFrame();
+                PlayerPrefs::Save();
+            }
+            EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u) << "the store is opened again each frame, reported once";
+            EXPECT_TRUE(AsideFilesIn(fs::path(path).parent_path()).empty()) << "a healthy store is never moved";
+
+            c.unblock(disk);
+            PlayerPrefs::CommitFrame();
+            PlayerPrefs::Save();
+            PlayerPrefs::Close();
+            PlayerPrefs::Open(path);
+            EXPECT_EQ(PlayerPrefs::GetInt("gold"), 600);
+            EXPECT_EQ(PlayerPrefs::GetInt("gems"), 3);
+            EXPECT_EQ(PlayerPrefs::GetString("name"), "player");
+            EXPECT_EQ(m_log.Of(LogType::Error).size(), 1u);
+        });
+        if (IsSkipped())
+            return;
+    }
+}
+
+TEST_F(PlayerPrefsTest, ProcessKilledWhileTheDiskIsFull_LosesNoCommittedFrameOnceTheDiskIsFreed)
+{
+    const std::string payload(512, 'p');
+    OnSmallDisk(m_dir, std::size_t{8} << 20, [&](test::SmallDisk& disk, const std::string& path) {
+        // A writer that reports, every few frames, the frame it handed over last and the last one on disk.
+        struct Report
+        {
+            int32_t handedOver;
+            int32_t onDisk;
+        };
+        auto startWriter = [&](int fds[2]) {
+            const pid_t child = fork();
+            if (child != 0)
+                return child;
+            close(fds[0]);
+            std::unique_ptr<Connection> reader;
+            WriteFrames(path, payload, 4, [&](int32_t frame) {
+                if (!reader)
+                    reader = std::make_unique<Connection>(path);
+                const Report report{frame, static_cast<int32_t>(reader->IntOf("last", -1))};
+                if (write(fds[1], &report, sizeof report) != sizeof report)
+                    _exit(3);
+            });
+        };
+
+        // Killed while the disk is still full, then killed after it was freed and the writer caught up.
+        for (const bool freedFirst : {false, true}) {
+            SCOPED_TRACE(freedFirst ? "killed after the disk was freed" : "killed while the disk is full");
+            int fds[2];
+            ASSERT_EQ(pipe(fds), 0);
+            Reaper writer{startWriter(fds)};
+            ASSERT_GT(writer.pid, 0);
+            close(fds[1]);
+            int32_t onDisk = 0;
+            int reports = 0;
+            auto next = [&](Report& report) {
+                if (read(fds[0], &report, sizeof report) != static_cast<ssize_t>(sizeof report))
+                    return false;
+                onDisk = std::max(onDisk, report.onDisk);
+                return ++reports < 100000;
+            };
+            Report report{};
+            ASSERT_TRUE(next(report));
+            disk.Fill();
+            // Frames go on being handed over while their commits fail.
+            for (int frames = 0; frames < 40; ++frames)
+                ASSERT_TRUE(next(report));
+            ASSERT_LT(report.onDisk, report.handedOver) << "the disk is full: commits fail";
+            int32_t handedBeforeFree = 0;
+            if (freedFirst) {
+                handedBeforeFree = report.handedOver;
+                disk.Free();
+                while (report.onDisk < handedBeforeFree)
+                    ASSERT_TRUE(next(report)) << "the writer never caught up";
+            }
+            writer.Kill();
+            EXPECT_TRUE(WIFSIGNALED(writer.status));
+            while (next(report)) {
+            }
+            close(fds[0]);
+            disk.Free();
+
+            PlayerPrefs::Open(path);
+            EXPECT_TRUE(m_log.Of(LogType::Error).empty());
+            const int32_t last = PlayerPrefs::GetInt("last");
+            EXPECT_GE(last, onDisk);
+            EXPECT_GE(last, handedBeforeFree) << "what was handed over while the disk was full is committed after";
+            ExpectWholeFrames(payload);
+            EXPECT_TRUE(AsideFilesIn(fs::path(path).parent_path()).empty());
+            PlayerPrefs::Close();
+        }
+    });
 }
 
 TEST_F(PlayerPrefsTest, Open_UnreadableFile_MovesItAsideAndStartsEmpty)
@@ -405,7 +655,7 @@ TEST_F(PlayerPrefsTest, FirstUse_WithoutOpen_OpensTheStoreUnderThePersistentData
 
     PlayerPrefs::SetInt("lazy", 1);
     EXPECT_EQ(PlayerPrefs::Path(), m_dir.File("data") + "/prefs.sqlite");
-    PlayerPrefs::CommitFrame();
+    PlayerPrefs::Save();
     EXPECT_EQ(Connection(m_dir.File("data/prefs.sqlite")).CountRows("lazy"), 1);
     PlayerPrefs::Close();
     Application::Reset();

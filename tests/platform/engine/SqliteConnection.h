@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <string>
 
 namespace engine::test {
@@ -27,6 +28,18 @@ public:
         int count = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
         sqlite3_finalize(statement);
         return count;
+    }
+
+    // The integer stored under `key`, or `missing` when there is none or the file cannot be read.
+    int64_t IntOf(const std::string& key, int64_t missing)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) != SQLITE_OK)
+            return missing;
+        sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : missing;
+        sqlite3_finalize(statement);
+        return value;
     }
 
 private:

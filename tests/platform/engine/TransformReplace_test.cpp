@@ -220,7 +220,8 @@ TEST_F(TransformReplaceTest, Clone_MakesEachTransformOfItsOriginalsType_WithFiel
     ASSERT_NE(cloneRoot, nullptr);
     Transform* clonePlain = cloneRoot->Find("plain");
     ASSERT_NE(clonePlain, nullptr);
-    EXPECT_EQ(typeid(*clonePlain), typeid(*plain->transform()));
+    const Transform& original = *plain->transform();
+    EXPECT_EQ(typeid(*clonePlain), typeid(original));
     auto* cloneLeaf = dynamic_cast<Plate*>(cloneRoot->Find("plain/leaf"));
     ASSERT_NE(cloneLeaf, nullptr);
     EXPECT_EQ(cloneRoot->width, 3.5f);

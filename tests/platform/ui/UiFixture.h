@@ -50,7 +50,7 @@ protected:
     void SetUp() override
     {
         engine::Loop::Reset();
-        RegisterTypes(engine::TypeRegistry::Main());
+        ui::RegisterTypes(engine::TypeRegistry::Main());
         engine::Debug::SetConsoleEnabled(false);
         engine::Application::logMessageReceived().Subscribe(
             [this](const std::string& message, const std::string&, engine::LogType type) {

@@ -42,7 +42,8 @@ protected:
         }
         ApplicationManager::OnModulesInstallCompleted().Subscribe([this] { ++completed; });
         ApplicationManager::OnInstallModuleCompleted().Subscribe([this](const ApplicationManager::ModulePtr& module) {
-            announced.push_back(TypeNames::FullNameOf(typeid(*module)));
+            const IModule& installed = *module;
+            announced.push_back(TypeNames::FullNameOf(typeid(installed)));
         });
     }
 
@@ -50,7 +51,8 @@ protected:
     {
         std::vector<std::string> names;
         for (const auto& module : ApplicationManager::Modules()) {
-            names.push_back(TypeNames::FullNameOf(typeid(*module)));
+            const IModule& installed = *module;
+            names.push_back(TypeNames::FullNameOf(typeid(installed)));
         }
         return names;
     }
@@ -160,13 +162,15 @@ TEST_F(ApplicationManagerTest, AutoInitialize_DependsOnTheEngineConfiguration)
     {
         const char* what;
         std::optional<bool> autoStart; // nothing: no engine configuration at all
+        bool folderMissing;
         bool hostCreated;
         std::size_t exceptions;
     };
     const Case cases[] = {
-        {"enabled", true, true, 0},
-        {"disabled", false, false, 0},
-        {"no configuration", std::nullopt, false, 1},
+        {"enabled", true, false, true, 0},
+        {"disabled", false, false, false, 0},
+        {"no configuration", std::nullopt, false, false, 1},
+        {"no built-in folder", true, true, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,11 +179,20 @@ TEST_F(ApplicationManagerTest, AutoInitialize_DependsOnTheEngineConfiguration)
         if (c.autoStart) {
             PutEngineConfig({}, *c.autoStart);
         }
+        const std::filesystem::path folder = c.folderMissing ? builtIn() / "gone" : builtIn();
+        content::Resources::SetRoot(folder);
         RestartEngine();
         StartEngine();
+        content::Resources::SetRoot(builtIn());
         EXPECT_EQ(ApplicationManager::IsInited(), c.hostCreated);
         EXPECT_EQ(ApplicationManager::Instance() != nullptr, c.hostCreated);
-        EXPECT_EQ(Messages(engine::LogType::Exception).size(), c.exceptions);
+        const std::vector<std::string> exceptions = Messages(engine::LogType::Exception);
+        ASSERT_EQ(exceptions.size(), c.exceptions);
+        if (!exceptions.empty()) {
+            EXPECT_NE(exceptions[0].find("NullReferenceException"), std::string::npos) << exceptions[0];
+            EXPECT_NE(exceptions[0].find("'" + folder.string() + "'"), std::string::npos)
+                << "the error names the folder: " << exceptions[0];
+        }
     }
 }
 

@@ -40,7 +40,8 @@ void ActionFactory::RecycleAction(const std::shared_ptr<ActionBase>& action)
     if (action == nullptr || action->m_pooled)
         return;
     action->m_pooled = true;
-    Pool()[typeid(*action)].push_back(action);
+    const ActionBase& pooled = *action;
+    Pool()[typeid(pooled)].push_back(action);
 }
 
 std::size_t ActionFactory::IdleCount(std::type_index type)

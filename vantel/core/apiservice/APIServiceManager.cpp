@@ -19,7 +19,8 @@ std::vector<std::shared_ptr<IAPIService>>& APIServiceManager::Services()
 std::shared_ptr<IAPIService> APIServiceManager::GetService(std::type_index type)
 {
     for (const std::shared_ptr<IAPIService>& service : Services()) {
-        if (std::type_index(typeid(*service)) == type) {
+        const IAPIService& held = *service;
+        if (std::type_index(typeid(held)) == type) {
             return service;
         }
     }

@@ -47,6 +47,11 @@ CellArray& CellArray::operator=(const CellArray& other) = default;
 CellArray& CellArray::operator=(CellArray&& other) noexcept = default;
 CellArray::~CellArray() = default;
 
+std::size_t CellArray::Length() const noexcept
+{
+    return m_items.size();
+}
+
 const CellValue& CellArray::operator[](std::size_t index) const
 {
     if (index >= m_items.size()) {

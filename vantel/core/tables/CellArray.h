@@ -28,7 +28,7 @@ public:
     // The array's own type (rank at least 1).
     CellType Type() const noexcept { return m_itemType.ArrayOf(); }
     CellType ItemType() const noexcept { return m_itemType; }
-    std::size_t Length() const noexcept { return m_items.size(); }
+    std::size_t Length() const noexcept;
     const std::vector<CellValue>& Items() const noexcept { return m_items; }
     // Throws IndexOutOfRangeException past the end.
     const CellValue& operator[](std::size_t index) const;

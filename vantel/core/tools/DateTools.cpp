@@ -175,7 +175,12 @@ float DateTools::GetLastGameToCurrentGameDate(DateType type)
 
 float DateTools::GetCurrentTimeToTodayStartDate()
 {
-    const float seconds = GetDateInterval(GetTodayStartTime(), Statics().currentDate, DateType::SECONDS);
+    // Both ends from the same clock: the midnight of currentDate itself, so that a device clock that is off
+    // by days does not turn a network date into a count-down of years.
+    const std::optional<std::string>& current = Statics().currentDate;
+    const bool dated = current && !current->empty() && *current != "0";
+    const std::string midnight = dated ? Text(ReadDate(*current).Date()) : GetTodayStartTime();
+    const float seconds = GetDateInterval(midnight, current, DateType::SECONDS);
     engine::Debug::Log(base::Format("GetCurrentTimeToTodayStartDate >>> --- {0}", seconds));
     return seconds;
 }

@@ -44,7 +44,8 @@ public:
     static float GetDateInterval(const std::optional<std::string>& lastDate,
                                  const std::optional<std::string>& currentDate, DateType type);
     static float GetLastGameToCurrentGameDate(DateType type);
-    // Seconds from today's midnight to currentDate.
+    // Seconds from the midnight of currentDate's own day to currentDate (device or network, whichever it
+    // came from).
     static float GetCurrentTimeToTodayStartDate();
     // Seconds left of the day: 86400 minus GetCurrentTimeToTodayStartDate().
     static float GetTodayResidueDate();

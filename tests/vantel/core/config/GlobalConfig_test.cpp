@@ -62,7 +62,11 @@ protected:
         Config::GlobalConfigLoader::SetRemoteLoader([this](const std::string& key, std::type_index type) {
             requests.push_back(key);
             auto found = remote.find(key);
-            if (found == remote.end() || type != std::type_index(typeid(*found->second))) {
+            if (found == remote.end()) {
+                return static_cast<engine::Object*>(nullptr);
+            }
+            const engine::Object& asset = *found->second;
+            if (type != std::type_index(typeid(asset))) {
                 return static_cast<engine::Object*>(nullptr);
             }
             return found->second;

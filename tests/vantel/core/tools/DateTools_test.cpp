@@ -114,6 +114,38 @@ TEST_F(DateToolsTest, OnInit_StoresTodayInTheInvariantFormAndRemembersThePreviou
     EXPECT_EQ(server.RequestCount(), 1u);
 }
 
+TEST_F(DateToolsTest, DailyCountDowns_DeviceClockOffByDays_CountFromTheMidnightOfTheDateInUse)
+{
+    RouteTime("2024-05-08T09:30:00");
+    struct Case
+    {
+        const char* name;
+        DateLayout layout;
+        base::DateTime device;
+        float sinceMidnight;
+    };
+    const Case cases[] = {
+        {"network date, device two years ahead", DateLayout::NETWORk,
+         base::DateTime(2026, 3, 1, 23, 0, 0, base::DateTimeKind::Local), 9.5f * 3600.0f},
+        {"network date, device a day behind", DateLayout::NETWORk,
+         base::DateTime(2024, 5, 7, 1, 0, 0, base::DateTimeKind::Local), 9.5f * 3600.0f},
+        {"network date, device on the same day", DateLayout::NETWORk,
+         base::DateTime(2024, 5, 8, 12, 0, 0, base::DateTimeKind::Local), 9.5f * 3600.0f},
+        {"device date", DateLayout::LOCAL, base::DateTime(2026, 3, 1, 23, 0, 0, base::DateTimeKind::Local),
+         23.0f * 3600.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DateTools::Reset();
+        const base::ClockScope clock(c.device);
+        tasks::Task<void> init = DateTools::OnInit(c.layout);
+        ASSERT_TRUE(Finish(init));
+        ASSERT_TRUE(init.IsSucceeded());
+        EXPECT_FLOAT_EQ(DateTools::GetCurrentTimeToTodayStartDate(), c.sinceMidnight);
+        EXPECT_FLOAT_EQ(DateTools::GetTodayResidueDate(), 86400.0f - c.sinceMidnight);
+    }
+}
+
 TEST_F(DateToolsTest, OnInit_FailedFetch_LeavesThePreferenceAndMayRunAgain)
 {
     struct Case
