@@ -71,18 +71,31 @@ void BM_FrameOfUpdatesAgainstVirtualLoop(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{};
     Clock::duration loopTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    auto runFrame = [&] {
+        const auto start = Clock::now();
         engine::Loop::Step(0.02);
-        const auto t1 = Clock::now();
+        frameTime += Clock::now() - start;
+    };
+    auto runLoop = [&] {
+        const auto start = Clock::now();
         for (const auto& p : plain) {
             BenchPlainBase* target = p.get();
             benchmark::DoNotOptimize(target);
             target->Update();
         }
-        const auto t2 = Clock::now();
-        frameTime += t1 - t0;
-        loopTime += t2 - t1;
+        loopTime += Clock::now() - start;
+    };
+    bool frameFirst = true;
+    for (auto _ : state) {
+        // Alternate which side runs first, so neither always meets the caches the other left.
+        if (frameFirst) {
+            runFrame();
+            runLoop();
+        } else {
+            runLoop();
+            runFrame();
+        }
+        frameFirst = !frameFirst;
         benchmark::DoNotOptimize(g_sink);
     }
     const double frameNs = std::chrono::duration<double, std::nano>(frameTime).count();
