@@ -187,13 +187,14 @@ void EventManager::HandlerList::Append(Entry wrapper, const std::type_info& c)
 {
     // Behind the gap, if there is one: that is the logical end too.
     m_entries.push_back(std::move(wrapper));
+    ++m_size;
     if (c != *m_class)
         ++m_others;
 }
 
 EventManager::HandlerList::Entry EventManager::HandlerList::Take(std::size_t i) noexcept
 {
-    // Move the gap to end right below entry i, then widen it over the entry. Only the entries between
+    // Move the gap so that it ends right before entry i, then widen it over the entry. Only the entries between
     // the old and the new place of the gap move.
     const auto begin = m_entries.begin();
     if (m_gap != 0 && i < m_gapAt)
@@ -203,7 +204,8 @@ EventManager::HandlerList::Entry EventManager::HandlerList::Take(std::size_t i) 
     m_gapAt = i;
     Entry taken = std::move(m_entries[i + m_gap]);
     ++m_gap;
-    if (typeid(*taken) != *m_class)
+    --m_size;
+    if (m_others != 0 && typeid(*taken) != *m_class)
         --m_others;
     if (m_sends == 0)
         CloseGap();
@@ -221,9 +223,11 @@ void EventManager::HandlerList::Settle() noexcept
 
 void EventManager::HandlerList::CloseGap() noexcept
 {
+    if (m_gap == 0)
+        return;
     std::move(Advanced(m_entries.begin(), m_gapAt + m_gap), m_entries.end(), Advanced(m_entries.begin(), m_gapAt));
     m_entries.erase(m_entries.end() - static_cast<std::ptrdiff_t>(m_gap), m_entries.end());
-    m_gapAt = 0;
+    m_gapAt = kNoGap;
     m_gap = 0;
 }
 

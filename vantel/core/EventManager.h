@@ -114,8 +114,11 @@ private:
         HandlerList& operator=(const HandlerList&) = delete;
 
         const std::string& Name() const noexcept { return m_name; }
-        std::size_t Size() const noexcept { return m_entries.size() - m_gap; }
-        IInvokableAction& At(std::size_t i) const noexcept { return *m_entries[i < m_gapAt ? i : i + m_gap]; }
+        std::size_t Size() const noexcept { return m_size; }
+        IInvokableAction& At(std::size_t i) const noexcept
+        {
+            return i < m_gapAt ? *m_entries[i] : *m_entries[i + m_gap];
+        }
         // Whether every entry is a wrapper of class c, so that nothing needs checking one by one.
         bool AllOf(const std::type_info& c) const noexcept { return m_others == 0 && *m_class == c; }
         bool FirstClassIs(const std::type_info& c) const noexcept { return *m_class == c; }
@@ -145,8 +148,11 @@ private:
         void CloseGap() noexcept;
 
         std::string m_name;
+        static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
+
         std::vector<Entry> m_entries;
-        std::size_t m_gapAt = 0; // the gap is m_entries[m_gapAt .. m_gapAt + m_gap)
+        std::size_t m_size = 0;       // the entries outside the gap
+        std::size_t m_gapAt = kNoGap; // the gap is m_entries[m_gapAt .. m_gapAt + m_gap), when m_gap > 0
         std::size_t m_gap = 0;
         const std::type_info* m_class; // of the first registration; fixed for the list's life
         std::size_t m_others = 0;      // entries of another class
@@ -216,7 +222,8 @@ private:
             const Wrapper& wrapper = static_cast<const Wrapper&>(entry);
             if (wrapper.IsExpired()) [[unlikely]] {
                 GenericObjectPool::Return(std::static_pointer_cast<Wrapper>(list->Take(i)));
-                DropIfEmpty(owner, *list);
+                if (list->Size() == 0)
+                    DropIfEmpty(owner, *list);
                 continue;
             }
             wrapper.Invoke(args...);
