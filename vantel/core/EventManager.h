@@ -147,9 +147,9 @@ private:
         void Settle() noexcept;
         void CloseGap() noexcept;
 
-        std::string m_name;
         static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
 
+        std::string m_name;
         std::vector<Entry> m_entries;
         std::size_t m_size = 0;       // the entries outside the gap
         std::size_t m_gapAt = kNoGap; // the gap is m_entries[m_gapAt .. m_gapAt + m_gap), when m_gap > 0
@@ -209,8 +209,8 @@ private:
         if (!list)
             return;
         const SendScope scope(*list);
-        // Entries of another class come only with registrations of another argument list (or a list whose
-        // first registration had one); only then is each entry checked.
+        // Each entry is checked only when the list's first registration had another argument list than this
+        // send, or the list holds entries of another list than its first.
         const bool firstClassMatches = list->FirstClassIs(typeid(Wrapper));
         for (std::size_t position = list->Size(); position > 0; --position) {
             const std::size_t i = position - 1;

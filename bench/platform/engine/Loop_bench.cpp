@@ -2,6 +2,7 @@
 // the same work, timed in the same run. Counter "ratio" is frame time / loop time (target: at most 3).
 #include "platform/engine/Loop.h"
 
+#include "bench/support/Alternation.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -85,17 +86,9 @@ void BM_FrameOfUpdatesAgainstVirtualLoop(benchmark::State& state)
         }
         loopTime += Clock::now() - start;
     };
-    bool frameFirst = true;
+    bench::Alternation order;
     for (auto _ : state) {
-        // Alternate which side runs first, so neither always meets the caches the other left.
-        if (frameFirst) {
-            runFrame();
-            runLoop();
-        } else {
-            runLoop();
-            runFrame();
-        }
-        frameFirst = !frameFirst;
+        order.Run(runFrame, runLoop);
         benchmark::DoNotOptimize(g_sink);
     }
     const double frameNs = std::chrono::duration<double, std::nano>(frameTime).count();

@@ -14,6 +14,7 @@
 
 #include "vantel/core/EventManager.h"
 
+#include "bench/support/Alternation.h"
 #include "platform/base/Delegate.h"
 #include "platform/base/Lifetime.h"
 
@@ -90,26 +91,6 @@ template <> struct Method<int, int, int, int, int, int>
     static constexpr auto kPointer = &Receiver::On6;
 };
 
-// Runs first and second in the order given, then swaps the order for the next call.
-class Alternation
-{
-public:
-    template <typename A, typename B> void Run(A&& a, B&& b)
-    {
-        if (m_aFirst) {
-            a();
-            b();
-        } else {
-            b();
-            a();
-        }
-        m_aFirst = !m_aFirst;
-    }
-
-private:
-    bool m_aFirst = true;
-};
-
 template <typename... Args> void SendAgainstBaseline(benchmark::State& state)
 {
     using Baseline = std::unordered_map<std::string, std::vector<std::function<void(Args...)>>>;
@@ -136,7 +117,7 @@ template <typename... Args> void SendAgainstBaseline(benchmark::State& state)
     double sendSeconds = 0;
     double baselineSeconds = 0;
     std::size_t sendAllocations = 0;
-    Alternation order;
+    bench::Alternation order;
     for (auto _ : state) {
         double spent = 0;
         auto runSend = [&] {
@@ -198,7 +179,7 @@ void BM_Send_ExpiredBelowLive(benchmark::State& state)
     }
     double sendSeconds = 0;
     double baselineSeconds = 0;
-    Alternation order;
+    bench::Alternation order;
     for (auto _ : state) {
         // Rebuilt every time: the send drops the expired handlers it meets.
         EventManager::Dispose();
