@@ -6,8 +6,8 @@
 #ifdef BINGO_HAVE_SDL_MIXER
 #include <SDL.h>
 #include <SDL_mixer.h>
-
 #include <algorithm>
+#include <dlfcn.h>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,10 +22,86 @@ namespace {
 constexpr int kFirstChannels = 16;
 constexpr int kMostChannels = 64;
 
+// The mixer library is loaded by the first Open, not linked: a run that plays no sound never maps it, nor
+// SDL2 and the sound servers and decoders it brings. The header gives the types; these are the entry
+// points the device calls, resolved through the library's handle (which reaches SDL2's too).
+struct Mixer
+{
+    decltype(&SDL_InitSubSystem) InitSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) QuitSubSystem = nullptr;
+    decltype(&SDL_GetError) GetError = nullptr;
+    decltype(&SDL_RWFromConstMem) RWFromConstMem = nullptr;
+    decltype(&Mix_Init) Init = nullptr;
+    decltype(&Mix_Quit) Quit = nullptr;
+    decltype(&Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW = nullptr;
+    decltype(&Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&Mix_PlayChannel) PlayChannel = nullptr;
+    decltype(&Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&Mix_Pause) Pause = nullptr;
+    decltype(&Mix_Resume) Resume = nullptr;
+    decltype(&Mix_Volume) Volume = nullptr;
+    decltype(&Mix_Playing) Playing = nullptr;
+};
+
+template <typename F> bool Resolve(void* library, const char* name, F& entry)
+{
+    entry = reinterpret_cast<F>(dlsym(library, name));
+    return entry != nullptr;
+}
+
+// The entry points once the library is loaded; null (with why in error) when it cannot be. A library
+// that loaded stays loaded for the process.
+const Mixer* LoadMixer(std::string& error)
+{
+    static Mixer s_mixer;
+    static bool s_loaded = false;
+    if (s_loaded) {
+        return &s_mixer;
+    }
+    void* library = dlopen(BINGO_SDL_MIXER_SONAME, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = dlerror();
+        error = why != nullptr ? why : BINGO_SDL_MIXER_SONAME;
+        return nullptr;
+    }
+    Mixer& m = s_mixer;
+    bool complete = true;
+    complete &= Resolve(library, "SDL_InitSubSystem", m.InitSubSystem);
+    complete &= Resolve(library, "SDL_QuitSubSystem", m.QuitSubSystem);
+    complete &= Resolve(library, "SDL_GetError", m.GetError);
+    complete &= Resolve(library, "SDL_RWFromConstMem", m.RWFromConstMem);
+    complete &= Resolve(library, "Mix_Init", m.Init);
+    complete &= Resolve(library, "Mix_Quit", m.Quit);
+    complete &= Resolve(library, "Mix_OpenAudio", m.OpenAudio);
+    complete &= Resolve(library, "Mix_CloseAudio", m.CloseAudio);
+    complete &= Resolve(library, "Mix_AllocateChannels", m.AllocateChannels);
+    complete &= Resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW);
+    complete &= Resolve(library, "Mix_FreeChunk", m.FreeChunk);
+    complete &= Resolve(library, "Mix_PlayChannel", m.PlayChannel);
+    complete &= Resolve(library, "Mix_HaltChannel", m.HaltChannel);
+    complete &= Resolve(library, "Mix_Pause", m.Pause);
+    complete &= Resolve(library, "Mix_Resume", m.Resume);
+    complete &= Resolve(library, "Mix_Volume", m.Volume);
+    complete &= Resolve(library, "Mix_Playing", m.Playing);
+    if (!complete) {
+        error = std::string(BINGO_SDL_MIXER_SONAME) + " lacks an entry point the device needs";
+        dlclose(library);
+        s_mixer = Mixer{};
+        return nullptr;
+    }
+    s_loaded = true;
+    return &s_mixer;
+}
+
 struct DeviceState
 {
     bool tried = false;
     bool open = false;
+    // Set while open.
+    const Mixer* mixer = nullptr;
     // Per mixer channel: whether a voice owns it, its generation, and the clip it plays.
     std::vector<bool> busy;
     std::vector<uint32_t> generations;
@@ -42,7 +118,7 @@ DeviceState& State()
 
 void Release(DeviceState& state, std::size_t channel)
 {
-    Mix_HaltChannel(static_cast<int>(channel));
+    state.mixer->HaltChannel(static_cast<int>(channel));
     state.busy[channel] = false;
     state.clips[channel] = nullptr;
     ++state.generations[channel];
@@ -60,7 +136,7 @@ bool Owns(const AudioDevice::Voice& voice)
 
 void Grow(DeviceState& state, int channels)
 {
-    Mix_AllocateChannels(channels);
+    state.mixer->AllocateChannels(channels);
     state.busy.resize(static_cast<std::size_t>(channels), false);
     state.generations.resize(static_cast<std::size_t>(channels), 1);
     state.clips.resize(static_cast<std::size_t>(channels), nullptr);
@@ -80,18 +156,26 @@ bool AudioDevice::Open()
         return state.open;
     }
     state.tried = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::Log(std::string("Audio: no sound device (") + SDL_GetError() + "); sounds play silently.");
+    std::string error;
+    const Mixer* mixer = LoadMixer(error);
+    if (mixer == nullptr) {
+        Debug::Log("Audio: no sound device (" + error + "); sounds play silently.");
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Debug::Log(std::string("Audio: the sound device did not open (") + Mix_GetError() + "); sounds play silently.");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mixer->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::Log(std::string("Audio: no sound device (") + mixer->GetError() + "); sounds play silently.");
+        return false;
+    }
+    mixer->Init(MIX_INIT_OGG);
+    if (mixer->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Debug::Log(std::string("Audio: the sound device did not open (") + mixer->GetError() +
+                   "); sounds play silently.");
+        mixer->Quit();
+        mixer->QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     state.open = true;
+    state.mixer = mixer;
     Grow(state, std::max(kFirstChannels, static_cast<int>(state.busy.size())));
     return true;
 }
@@ -110,17 +194,18 @@ void AudioDevice::Close()
         }
         for (auto& [clip, chunk] : state.chunks) {
             if (chunk != nullptr) {
-                Mix_FreeChunk(chunk);
+                state.mixer->FreeChunk(chunk);
             }
         }
         state.chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state.mixer->CloseAudio();
+        state.mixer->Quit();
+        state.mixer->QuitSubSystem(SDL_INIT_AUDIO);
     }
     // Generations keep counting, so voices handed out before never match again.
     state.open = false;
     state.tried = false;
+    state.mixer = nullptr;
 }
 
 AudioDevice::Voice AudioDevice::Play(const AudioClip& clip, bool loop, float volume)
@@ -132,10 +217,10 @@ AudioDevice::Voice AudioDevice::Play(const AudioClip& clip, bool loop, float vol
     auto found = state.chunks.find(&clip);
     if (found == state.chunks.end()) {
         const std::vector<uint8_t>& bytes = clip.encodedData();
-        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        SDL_RWops* stream = state.mixer->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = stream != nullptr ? state.mixer->LoadWAV_RW(stream, 1) : nullptr;
         if (chunk == nullptr) {
-            Debug::LogWarning("Audio: the mixer cannot play '" + clip.name() + "' (" + Mix_GetError() + ").");
+            Debug::LogWarning("Audio: the mixer cannot play '" + clip.name() + "' (" + state.mixer->GetError() + ").");
         }
         found = state.chunks.emplace(&clip, chunk).first;
     }
@@ -152,8 +237,8 @@ AudioDevice::Voice AudioDevice::Play(const AudioClip& clip, bool loop, float vol
         return {}; // every channel is taken: this sound stays silent
     }
     const int channel = static_cast<int>(freeChannel - state.busy.begin());
-    Mix_Volume(channel, MixerVolume(volume));
-    if (Mix_PlayChannel(channel, found->second, loop ? -1 : 0) < 0) {
+    state.mixer->Volume(channel, MixerVolume(volume));
+    if (state.mixer->PlayChannel(channel, found->second, loop ? -1 : 0) < 0) {
         return {};
     }
     const auto index = static_cast<std::size_t>(channel);
@@ -173,21 +258,21 @@ void AudioDevice::Stop(Voice& voice)
 void AudioDevice::Pause(const Voice& voice)
 {
     if (Owns(voice)) {
-        Mix_Pause(voice.channel);
+        State().mixer->Pause(voice.channel);
     }
 }
 
 void AudioDevice::Resume(const Voice& voice)
 {
     if (Owns(voice)) {
-        Mix_Resume(voice.channel);
+        State().mixer->Resume(voice.channel);
     }
 }
 
 void AudioDevice::SetVolume(const Voice& voice, float volume)
 {
     if (Owns(voice)) {
-        Mix_Volume(voice.channel, MixerVolume(volume));
+        State().mixer->Volume(voice.channel, MixerVolume(volume));
     }
 }
 
@@ -199,7 +284,7 @@ int AudioDevice::ActiveVoiceCount() noexcept
     }
     int count = 0;
     for (std::size_t channel = 0; channel < state.busy.size(); ++channel) {
-        count += state.busy[channel] && Mix_Playing(static_cast<int>(channel)) != 0 ? 1 : 0;
+        count += state.busy[channel] && state.mixer->Playing(static_cast<int>(channel)) != 0 ? 1 : 0;
     }
     return count;
 }
@@ -218,7 +303,7 @@ void AudioDevice::Forget(const AudioClip& clip) noexcept
     const auto found = state.chunks.find(&clip);
     if (found != state.chunks.end()) {
         if (found->second != nullptr) {
-            Mix_FreeChunk(found->second);
+            state.mixer->FreeChunk(found->second);
         }
         state.chunks.erase(found);
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The sound output behind the audio sources. It opens on first use through SDL2_mixer; on a machine
-// without an audio device (or a build without SDL2_mixer) it stays closed and every call is silent,
-// so sources keep the same timing either way: the timing is theirs, the device only makes it audible.
+// The sound output behind the audio sources. It opens on first use through SDL2_mixer, which is loaded
+// then: a run that plays no sound never loads it. On a machine without an audio device or without the
+// library (or a build without SDL2_mixer) it stays closed and every call is silent, so sources keep the
+// same timing either way: the timing is theirs, the device only makes it audible.
 //
 // A Voice names one playing sound: a mixer channel plus that channel's generation, so a voice that ended
 // or whose clip went away can never touch the sound that took its channel next. Main thread only.

@@ -31,6 +31,7 @@ struct LoopState
     bool started = false;
     bool ended = false;
     bool hooked = false;
+    int pacingHolds = 0;
 };
 
 LoopState& State()
@@ -221,12 +222,16 @@ int64_t Loop::Run(const RunLimits& limits)
     const int rate = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : kDefaultFrameRate;
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
     constexpr double kTicksPerSecond = 1e7;
+    tasks::Scheduler& scheduler = tasks::Scheduler::Main();
 
     int64_t frames = 0;
     const int64_t startTicks = base::Clock::MonotonicTicks();
     int64_t lastTicks = startTicks;
     double deltaTime = 1.0 / rate;
     auto nextFrame = Clock::now();
+    if (State().pacingHolds > 0 && scheduler.WaitForPosted(nextFrame + period)) {
+        nextFrame = Clock::now();
+    }
     while (!State().ended) {
         const double elapsed = static_cast<double>(lastTicks - startTicks) / kTicksPerSecond;
         const bool lastFrame = (limits.maxFrames > 0 && frames + 1 >= limits.maxFrames) ||
@@ -239,16 +244,33 @@ int64_t Loop::Run(const RunLimits& limits)
 
         nextFrame += period;
         const auto now = Clock::now();
-        if (nextFrame > now) {
-            std::this_thread::sleep_until(nextFrame);
-        } else {
+        if (nextFrame <= now) {
             nextFrame = now; // running late: do not try to catch up with a burst of frames
+        } else if (State().pacingHolds > 0) {
+            if (scheduler.WaitForPosted(nextFrame)) {
+                nextFrame = Clock::now();
+            }
+        } else {
+            std::this_thread::sleep_until(nextFrame);
         }
         const int64_t ticks = base::Clock::MonotonicTicks();
         deltaTime = static_cast<double>(ticks - lastTicks) / kTicksPerSecond;
         lastTicks = ticks;
     }
     return frames;
+}
+
+void Loop::HoldPacing() noexcept
+{
+    ++State().pacingHolds;
+}
+
+void Loop::ReleasePacing() noexcept
+{
+    LoopState& state = State();
+    if (state.pacingHolds > 0) {
+        --state.pacingHolds;
+    }
 }
 
 std::size_t Loop::Reset()

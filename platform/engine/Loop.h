@@ -64,6 +64,13 @@ public:
     static int64_t Run(const RunLimits& limits);
     static int64_t Run() { return Run(RunLimits{}); }
 
+    // Start-up work that waits only for work coming back to the main thread (file reads on the worker
+    // pool, say) holds the pacing: while a hold is taken, Run starts each frame, the first included, as
+    // soon as such work has been posted, waiting at most one frame period, instead of waiting out the
+    // period. Holds count; a release without a hold does nothing. Main thread only.
+    static void HoldPacing() noexcept;
+    static void ReleasePacing() noexcept;
+
     // Brings the engine back to its start-up state without running any callback: every object, scene,
     // built-in scene, start hook, pending destroy and task is dropped, and time, Application and the
     // scheduler are reset. Returns how many objects were still alive outside every scene (leaks); debug

@@ -71,8 +71,17 @@ void Scheduler::RunPhase(Phase phase)
 
 void Scheduler::Post(std::function<void()> work)
 {
-    std::lock_guard lock(m_postMutex);
-    m_posted.push_back(std::move(work));
+    {
+        std::lock_guard lock(m_postMutex);
+        m_posted.push_back(std::move(work));
+    }
+    m_postedSignal.notify_one();
+}
+
+bool Scheduler::WaitForPosted(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(m_postMutex);
+    return m_postedSignal.wait_until(lock, deadline, [this] { return !m_posted.empty(); });
 }
 
 void Scheduler::Reset()

@@ -15,6 +15,8 @@
 #include "platform/tasks/Phase.h"
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,6 +70,9 @@ public:
     void RunPhase(Phase phase);
     // Queues work for the next Update phase. Thread-safe.
     void Post(std::function<void()> work);
+    // Blocks until work has been posted or deadline has passed; whether posted work is waiting. Lets the
+    // frame loop start a frame as soon as work comes back from another thread.
+    bool WaitForPosted(std::chrono::steady_clock::time_point deadline);
     // The readings given to the last BeginFrame.
     const FrameTime& Now() const noexcept { return m_now; }
     // Drops everything pending (for tests): waits are dropped, posted work discarded, detached tasks
@@ -157,6 +162,7 @@ private:
     bool m_firingUpdate = false;
 
     std::mutex m_postMutex;
+    std::condition_variable m_postedSignal;
     std::vector<std::function<void()>> m_posted;
     std::vector<std::function<void()>> m_running;
 

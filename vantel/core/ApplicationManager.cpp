@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/content/Resources.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Loop.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/tasks/WhenAll.h"
@@ -103,6 +104,16 @@ float ApplicationManager::FPS()
 
 tasks::Task<void> ApplicationManager::StartUp()
 {
+    // Installation mostly waits for content read on the worker pool: frames start as the reads come back,
+    // not at the frame rate, until the modules are installed (or the installation is dropped).
+    struct PacingHold
+    {
+        PacingHold() noexcept { engine::Loop::HoldPacing(); }
+        ~PacingHold() { engine::Loop::ReleasePacing(); }
+        PacingHold(const PacingHold&) = delete;
+        PacingHold& operator=(const PacingHold&) = delete;
+    };
+    const PacingHold hold;
     State().modules = {};
     std::vector<ModulePtr> modules = CreatePreloadModules();
     tasks::Task<void> installing = InstallModules(std::move(modules));

@@ -1,14 +1,14 @@
 // Formatting a double with "G" and with "0.##" against std::to_chars of the same values (general form with
 // 15 digits, and fixed form with 2 decimals), both timed inside one benchmark so that they share the
-// machine's state. The reported time is per formatted value; the "ratio" counter is our time over the
-// baseline's, "baseline_ns" the baseline per value.
+// machine's state. The reported time is that of one pass over the values; the "ratio" counter is our time
+// over the baseline's, "ours_ns" and "baseline_ns" the times per value.
 
-#include "platform/base/Culture.h"
 #include "platform/base/NumberFormat.h"
 
-#include <benchmark/benchmark.h>
+#include "platform/base/Culture.h"
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <charconv>
 #include <chrono>
 #include <string>
@@ -24,8 +24,7 @@ constexpr std::array<double, 16> kValues = {
     -42.125, 1e15, 1e-7, 123456789.0, 0.000123, 3.14159265358, 65535.0,   -0.75,
 };
 
-template <typename Ours, typename Baseline>
-void AgainstBaseline(benchmark::State& state, Ours ours, Baseline baseline)
+template <typename Ours, typename Baseline> void AgainstBaseline(benchmark::State& state, Ours ours, Baseline baseline)
 {
     double oursSeconds = 0;
     double baselineSeconds = 0;
@@ -62,10 +61,11 @@ void AgainstBaseline(benchmark::State& state, Ours ours, Baseline baseline)
             spent = runOurs();
         }
         oursFirst = !oursFirst;
-        state.SetIterationTime(spent / kValues.size());
+        state.SetIterationTime(spent);
     }
     const double values = static_cast<double>(state.iterations()) * kValues.size();
     state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
+    state.counters["ours_ns"] = oursSeconds * 1e9 / values;
     state.counters["baseline_ns"] = baselineSeconds * 1e9 / values;
 }
 

@@ -2,6 +2,7 @@
 // the same work, timed in the same run. Counter "ratio" is frame time / loop time (target: at most 3).
 #include "platform/engine/Loop.h"
 
+#include "bench/support/Alternation.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -71,18 +72,23 @@ void BM_FrameOfUpdatesAgainstVirtualLoop(benchmark::State& state)
     using Clock = std::chrono::steady_clock;
     Clock::duration frameTime{};
     Clock::duration loopTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
+    auto runFrame = [&] {
+        const auto start = Clock::now();
         engine::Loop::Step(0.02);
-        const auto t1 = Clock::now();
+        frameTime += Clock::now() - start;
+    };
+    auto runLoop = [&] {
+        const auto start = Clock::now();
         for (const auto& p : plain) {
             BenchPlainBase* target = p.get();
             benchmark::DoNotOptimize(target);
             target->Update();
         }
-        const auto t2 = Clock::now();
-        frameTime += t1 - t0;
-        loopTime += t2 - t1;
+        loopTime += Clock::now() - start;
+    };
+    bench::Alternation order;
+    for (auto _ : state) {
+        order.Run(runFrame, runLoop);
         benchmark::DoNotOptimize(g_sink);
     }
     const double frameNs = std::chrono::duration<double, std::nano>(frameTime).count();

@@ -1,6 +1,7 @@
 // The large-number text of integers against std::to_chars of the same values (the plain digits it is cut
-// from), both timed inside one benchmark so that they share the machine's state. The reported time is per
-// value; the "ratio" counter is our time over the baseline's and "baseline_ns" the baseline per value.
+// from), both timed inside one benchmark so that they share the machine's state. The reported time is that
+// of one pass over the values; the "ratio" counter is our time over the baseline's, "ours_ns" and
+// "baseline_ns" the times per value.
 
 #include "vantel/utils/MathUtils.h"
 
@@ -57,10 +58,11 @@ void BM_ToLargeNum(benchmark::State& state)
             spent = runOurs();
         }
         oursFirst = !oursFirst;
-        state.SetIterationTime(spent / kValues.size());
+        state.SetIterationTime(spent);
     }
     const double values = static_cast<double>(state.iterations()) * kValues.size();
     state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
+    state.counters["ours_ns"] = oursSeconds * 1e9 / values;
     state.counters["baseline_ns"] = baselineSeconds * 1e9 / values;
 }
 

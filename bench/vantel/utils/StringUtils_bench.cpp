@@ -1,7 +1,8 @@
 // The list text and the digit strip against hand-written baselines over the same inputs: a to_chars join
 // for ArrayToString, and a byte loop keeping ASCII digits for the regular-expression strip. Both sides are
-// timed inside one benchmark so that they share the machine's state; the reported time is per call, the
-// "ratio" counter is our time over the baseline's and "baseline_ns" the baseline per call.
+// timed inside one benchmark so that they share the machine's state; the reported time is that of a batch
+// of kBatch calls, the "ratio" counter is our time over the baseline's, "ours_ns" and "baseline_ns" the
+// times per call.
 
 #include "vantel/utils/StringUtils.h"
 
@@ -45,10 +46,11 @@ template <typename Ours, typename Baseline> void AgainstBaseline(benchmark::Stat
             spent = timed(ours, oursSeconds);
         }
         oursFirst = !oursFirst;
-        state.SetIterationTime(spent / kBatch);
+        state.SetIterationTime(spent);
     }
     const double calls = static_cast<double>(state.iterations()) * kBatch;
     state.counters["ratio"] = baselineSeconds > 0 ? oursSeconds / baselineSeconds : 0;
+    state.counters["ours_ns"] = oursSeconds * 1e9 / calls;
     state.counters["baseline_ns"] = baselineSeconds * 1e9 / calls;
 }
 

@@ -3,10 +3,16 @@
 // the list from the top down by position, so the newest handler runs first. The position is fixed
 // when the send starts and the length is checked again before each call: a handler may unregister
 // itself, and handlers registered during a send are first called by the next one.
-// A send holds the list it walks, so a handler may unregister anything, re-register, or empty the
-// tables without pulling the list away from under it. A wrapper leaves a list only for the pool, which
+// A list stays alive while a send walks it, so a handler may unregister anything, re-register, or empty
+// the tables without pulling the list away from under it. A wrapper leaves a list only for the pool, which
 // never frees it and does not hand it out while its handler runs, so the running handler stays intact.
 // A second table keeps separate lists per owner, compared by address.
+//
+// What a send costs: the lists found last are remembered by the address of the name text the caller
+// passed (and checked against a copy of that text), so a name sent again is not hashed. A list records the
+// wrapper class of its first registration and how many entries of other classes it holds, so a send
+// checks the class once rather than per handler. Expired handlers that a send meets leave through one gap
+// that travels down the list with the send and closes when the send ends: one pass, however many leave.
 // Main thread only.
 
 #include "platform/base/Delegate.h"
@@ -16,6 +22,7 @@
 #include "vantel/core/events/InvokableAction.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,14 +101,86 @@ public:
     static void Bind(script::ScriptDomain& domain);
 
 private:
-    using HandlerList = std::vector<std::shared_ptr<IInvokableAction>>;
+    // One name's registrations, oldest first. Entries leave through a gap (a run of empty slots) that
+    // stays where the last one left while a send walks the list, and closes once no send does; so a send
+    // moving down the list and dropping entries as it goes moves each entry it passes at most once.
+    class HandlerList
+    {
+    public:
+        using Entry = std::shared_ptr<IInvokableAction>;
+
+        HandlerList(std::string_view name, const std::type_info& firstClass) : m_name(name), m_class(&firstClass) {}
+        HandlerList(const HandlerList&) = delete;
+        HandlerList& operator=(const HandlerList&) = delete;
+
+        const std::string& Name() const noexcept { return m_name; }
+        std::size_t Size() const noexcept { return m_size; }
+        IInvokableAction& At(std::size_t i) const noexcept
+        {
+            return i < m_gapAt ? *m_entries[i] : *m_entries[i + m_gap];
+        }
+        // Whether every entry is a wrapper of class c, so that nothing needs checking one by one.
+        bool AllOf(const std::type_info& c) const noexcept { return m_others == 0 && *m_class == c; }
+        bool FirstClassIs(const std::type_info& c) const noexcept { return *m_class == c; }
+        bool HasOthers() const noexcept { return m_others != 0; }
+
+        // Adds wrapper, of class c, on top.
+        void Append(Entry wrapper, const std::type_info& c);
+        // Takes entry i out; the entries above it move down by one place.
+        Entry Take(std::size_t i) noexcept;
+
+        // Sends walking the list. One that ends last closes the gap, or frees a list its table let go.
+        void BeginSend() noexcept { ++m_sends; }
+        void EndSend() noexcept
+        {
+            if (--m_sends == 0 && (m_gap != 0 || m_released))
+                Settle();
+        }
+
+        // What a table holds: letting a list go frees it, unless a send still walks it.
+        struct Release
+        {
+            void operator()(HandlerList* list) const noexcept;
+        };
+
+    private:
+        void Settle() noexcept;
+        void CloseGap() noexcept;
+
+        static constexpr std::size_t kNoGap = static_cast<std::size_t>(-1);
+
+        std::string m_name;
+        std::vector<Entry> m_entries;
+        std::size_t m_size = 0;       // the entries outside the gap
+        std::size_t m_gapAt = kNoGap; // the gap is m_entries[m_gapAt .. m_gapAt + m_gap), when m_gap > 0
+        std::size_t m_gap = 0;
+        const std::type_info* m_class; // of the first registration; fixed for the list's life
+        std::size_t m_others = 0;      // entries of another class
+        std::uint32_t m_sends = 0;
+        bool m_released = false; // its table let it go while a send walked it
+    };
+
+    class SendScope
+    {
+    public:
+        explicit SendScope(HandlerList& list) noexcept : m_list(list) { m_list.BeginSend(); }
+        ~SendScope() { m_list.EndSend(); }
+        SendScope(const SendScope&) = delete;
+        SendScope& operator=(const SendScope&) = delete;
+
+    private:
+        HandlerList& m_list;
+    };
+
+    // The two tables and the remembered lookups (EventManager.cpp).
+    struct Tables;
 
     // The list of eventName in the global table (owner null) or owner's; null when there is none.
-    static std::shared_ptr<HandlerList> FindList(const void* owner, std::string_view eventName);
-    // The same, created (with the owner's map) when absent.
-    static HandlerList& ListFor(const void* owner, std::string_view eventName);
-    // Drops eventName when its table still holds list and list is empty, then the owner when bare.
-    static void DropIfEmpty(const void* owner, std::string_view eventName, const HandlerList& list);
+    static HandlerList* FindList(const void* owner, std::string_view eventName);
+    // The same, created (with the owner's map) when absent, recording firstClass as its first class.
+    static HandlerList& ListFor(const void* owner, std::string_view eventName, const std::type_info& firstClass);
+    // Drops list from its table when it is still there and empty, then the owner when bare.
+    static void DropIfEmpty(const void* owner, HandlerList& list);
     static void CheckOwner(const void* owner);
     [[noreturn]] static void ThrowMismatch();
     [[noreturn]] static void ThrowIndexOutOfRange();
@@ -116,27 +195,35 @@ private:
     template <typename... Args>
     static void Append(const void* owner, std::string_view eventName, base::Action<Args...> handler)
     {
-        std::shared_ptr<InvokableAction<Args...>> wrapper = GenericObjectPool::Get<InvokableAction<Args...>>();
+        using Wrapper = InvokableAction<Args...>;
+        std::shared_ptr<Wrapper> wrapper = GenericObjectPool::Get<Wrapper>();
         wrapper->Initialize(std::move(handler));
-        ListFor(owner, eventName).push_back(std::move(wrapper));
+        ListFor(owner, eventName, typeid(Wrapper)).Append(std::move(wrapper), typeid(Wrapper));
     }
 
     template <typename... Args>
     static void Dispatch(const void* owner, std::string_view eventName, EventParam<Args>... args)
     {
         using Wrapper = InvokableAction<Args...>;
-        const std::shared_ptr<HandlerList> list = FindList(owner, eventName);
+        HandlerList* const list = FindList(owner, eventName);
         if (!list)
             return;
-        for (std::size_t position = list->size(); position > 0; --position) {
+        const SendScope scope(*list);
+        // Each entry is checked only when the list's first registration had another argument list than this
+        // send, or the list holds entries of another list than its first.
+        const bool firstClassMatches = list->FirstClassIs(typeid(Wrapper));
+        for (std::size_t position = list->Size(); position > 0; --position) {
             const std::size_t i = position - 1;
-            if (i >= list->size())
+            if (i >= list->Size())
                 ThrowIndexOutOfRange();
-            const Wrapper& wrapper = Checked<Wrapper>(*(*list)[i]);
-            if (wrapper.IsExpired()) {
-                GenericObjectPool::Return(std::static_pointer_cast<Wrapper>((*list)[i]));
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
-                DropIfEmpty(owner, eventName, *list);
+            const IInvokableAction& entry = list->At(i);
+            if (!firstClassMatches || list->HasOthers()) [[unlikely]]
+                Checked<Wrapper>(entry);
+            const Wrapper& wrapper = static_cast<const Wrapper&>(entry);
+            if (wrapper.IsExpired()) [[unlikely]] {
+                GenericObjectPool::Return(std::static_pointer_cast<Wrapper>(list->Take(i)));
+                if (list->Size() == 0)
+                    DropIfEmpty(owner, *list);
                 continue;
             }
             wrapper.Invoke(args...);
@@ -147,17 +234,20 @@ private:
     static void Remove(const void* owner, std::string_view eventName, const base::Action<Args...>& handler)
     {
         using Wrapper = InvokableAction<Args...>;
-        const std::shared_ptr<HandlerList> list = FindList(owner, eventName);
+        HandlerList* const list = FindList(owner, eventName);
         if (!list)
             return;
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (Checked<Wrapper>(*(*list)[i]).IsAction(handler)) {
-                GenericObjectPool::Return(std::static_pointer_cast<Wrapper>((*list)[i]));
-                list->erase(list->begin() + static_cast<std::ptrdiff_t>(i));
+        const bool allOfClass = list->AllOf(typeid(Wrapper));
+        for (std::size_t i = 0; i < list->Size(); ++i) {
+            const IInvokableAction& entry = list->At(i);
+            if (!allOfClass)
+                Checked<Wrapper>(entry);
+            if (static_cast<const Wrapper&>(entry).IsAction(handler)) {
+                GenericObjectPool::Return(std::static_pointer_cast<Wrapper>(list->Take(i)));
                 break;
             }
         }
-        DropIfEmpty(owner, eventName, *list);
+        DropIfEmpty(owner, *list);
     }
 };
 

@@ -20,7 +20,7 @@ ArgStatus EventArg<script::ScriptValue>::Check(const CallFrame& frame, int index
     return frame.ToObject(index, object);
 }
 
-std::string EventManagerScriptTables::NameAt(const CallFrame& frame, int index)
+std::string_view EventManagerScriptTables::NameAt(const CallFrame& frame, int index)
 {
     const LuaType type = frame.TypeAt(index);
     if (type == LuaType::Nil || type == LuaType::None)
@@ -28,7 +28,7 @@ std::string EventManagerScriptTables::NameAt(const CallFrame& frame, int index)
     std::string_view name;
     if (!frame.ToString(index, name))
         throw base::InvalidCastException();
-    return std::string(name);
+    return name;
 }
 
 bool EventManagerScriptTables::OwnerAt(CallFrame& frame, int index, const void*& owner)

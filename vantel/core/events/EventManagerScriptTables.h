@@ -105,9 +105,10 @@ private:
     {
     };
 
-    // The event name at index. Nil raises ArgumentNullException("key") and another value
-    // InvalidCastException, as the native side refuses a missing text.
-    static std::string NameAt(const script::CallFrame& frame, int index);
+    // The event name at index, valid while the call runs (the text stays on the stack). Nil raises
+    // ArgumentNullException("key") and another value InvalidCastException, as the native side refuses a
+    // missing text. The view keeps Lua's own text, whose address the bus remembers the name by.
+    static std::string_view NameAt(const script::CallFrame& frame, int index);
     // The address an owner is compared by; false with the failure recorded for a value that is no owner.
     static bool OwnerAt(script::CallFrame& frame, int index, const void*& owner);
 
@@ -131,7 +132,7 @@ private:
                 return script::CallFrame::kFailed;
         }
         constexpr int kName = kOwned ? 2 : 1;
-        const std::string name = NameAt(frame, kName);
+        const std::string_view name = NameAt(frame, kName);
         if (!CheckAt<Handler>(frame, kName + 1))
             return script::CallFrame::kFailed;
         Handler handler = script::MarshalOf<Handler>::Get(frame, kName + 1);
@@ -159,7 +160,7 @@ private:
                 return script::CallFrame::kFailed;
         }
         constexpr int kFirst = kOwned ? 3 : 2;
-        const std::string name = NameAt(frame, kFirst - 1);
+        const std::string_view name = NameAt(frame, kFirst - 1);
         if (!(CheckAt<Args>(frame, kFirst + static_cast<int>(I)) && ...))
             return script::CallFrame::kFailed;
         const std::tuple<Args...> args{EventArg<Args>::Get(frame, kFirst + static_cast<int>(I))...};

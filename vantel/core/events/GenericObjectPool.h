@@ -19,14 +19,11 @@ public:
     // not create T's stack.
     template <typename T> static std::shared_ptr<T> Get()
     {
-        auto& pool = Pool();
-        if (auto found = pool.find(std::type_index(typeid(T))); found != pool.end()) {
-            auto& stack = found->second;
-            if (!stack.empty() && !InUse(*static_cast<const T*>(stack.back().get()))) {
-                std::shared_ptr<T> spare = std::static_pointer_cast<T>(std::move(stack.back()));
-                stack.pop_back();
-                return spare;
-            }
+        std::vector<std::shared_ptr<void>>* stack = FindStack<T>();
+        if (stack && !stack->empty() && !InUse(*static_cast<const T*>(stack->back().get()))) {
+            std::shared_ptr<T> spare = std::static_pointer_cast<T>(std::move(stack->back()));
+            stack->pop_back();
+            return spare;
         }
         return std::make_shared<T>();
     }
@@ -35,8 +32,12 @@ public:
     // ignored.
     template <typename T> static void Return(std::shared_ptr<T> obj)
     {
-        if (obj)
-            Pool()[std::type_index(typeid(T))].push_back(std::move(obj));
+        if (!obj)
+            return;
+        std::vector<std::shared_ptr<void>>* stack = FindStack<T>();
+        if (!stack)
+            stack = &Pool()[std::type_index(typeid(T))];
+        stack->push_back(std::move(obj));
     }
 
 private:
@@ -46,6 +47,19 @@ private:
             return obj.IsInUse();
         else
             return false;
+    }
+
+    // T's stack, null while there is none; once there is, it is remembered, so the map is searched no more
+    // (it never drops a stack, and its elements stay put).
+    template <typename T> static std::vector<std::shared_ptr<void>>* FindStack()
+    {
+        static std::vector<std::shared_ptr<void>>* s_stack = nullptr;
+        if (!s_stack) {
+            auto& pool = Pool();
+            if (auto found = pool.find(std::type_index(typeid(T))); found != pool.end())
+                s_stack = &found->second;
+        }
+        return s_stack;
     }
 
     static std::unordered_map<std::type_index, std::vector<std::shared_ptr<void>>>& Pool();

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QX::Vantel {
@@ -400,6 +402,74 @@ TEST_F(EventManagerTest, Send_ReceiverDestroyed_HandlerIsNeverCalledAndIsDropped
     m_log.clear();
     EventManager::Send<int32_t>("Ev", 2);
     EXPECT_EQ(m_log, (Log{"B:2", "A:2"}));
+}
+
+// Expired handlers among live ones leave where the send meets them while the handlers between them change
+// the list: positions move as if each had been removed on its own.
+TEST_F(EventManagerTest, Send_ExpiredAmongLiveWhileHandlersChangeTheList_FollowsPositions)
+{
+    auto older = std::make_unique<Receiver>(m_log, "Older");
+    auto newer = std::make_unique<Receiver>(m_log, "Newer");
+    Receiver d(m_log, "D");
+    EventManager::Register<>("Ev", m_a.Plain());
+    EventManager::Register<>("Ev", older->Plain());
+    EventManager::Register<>("Ev", m_b.Plain());
+    EventManager::Register<>("Ev", newer->Plain());
+    EventManager::Register<>("Ev", m_c.Plain());
+    older.reset();
+    newer.reset();
+    bool changed = false;
+    m_b.then = [&] {
+        if (std::exchange(changed, true))
+            return;
+        EventManager::Register<>("Ev", d.Plain());
+        EventManager::UnRegister<>("Ev", m_a.Plain());
+    };
+
+    EventManager::Send<>("Ev");
+    EXPECT_EQ(m_log, (Log{"C", "B", "B"})); // A's removal below B brings B down to the next position
+
+    m_log.clear();
+    EventManager::Send<>("Ev");
+    EXPECT_EQ(m_log, (Log{"D", "C", "B"}));
+}
+
+// Lists are remembered by the address of the name text a sender passes; the text decides all the same.
+TEST_F(EventManagerTest, Send_NameTextChangesInPlace_ReachesThatNamesHandlers)
+{
+    const std::string prefixes[] = {"Ev", std::string(40, 'x')}; // a short name and one too long to remember
+    for (const std::string& prefix : prefixes) {
+        SCOPED_TRACE(prefix);
+        EventManager::Dispose();
+        m_log.clear();
+        EventManager::Register<>(prefix + "A", m_a.Plain());
+        EventManager::Register<>(prefix + "B", m_b.Plain());
+        std::string name = prefix + "A";
+
+        EventManager::Send<>(name);
+        name.back() = 'B';
+        EventManager::Send<>(name);
+        name.back() = 'C';
+        EventManager::Send<>(name); // no handlers yet
+        EventManager::Register<>(prefix + "C", m_c.Plain());
+        EventManager::Send<>(name);
+        EventManager::UnRegister<>(prefix + "C", m_c.Plain());
+        EventManager::Send<>(name); // none left
+        EventManager::Send<>(std::string_view(name).substr(0, name.size() - 1));
+
+        EXPECT_EQ(m_log, (Log{"A", "B", "C"}));
+    }
+}
+
+TEST_F(EventManagerTest, Send_OnlyRegistrationsOfALaterArgumentListRemain_CallsThem)
+{
+    EventManager::Register<int32_t, int32_t>("Ev", {&m_b, &Receiver::OnPair});
+    EventManager::Register<int32_t>("Ev", m_a.Int());
+    EventManager::UnRegister<int32_t, int32_t>("Ev", {&m_b, &Receiver::OnPair});
+
+    EventManager::Send<int32_t>("Ev", 2);
+    EXPECT_EQ(m_log, (Log{"A:2"}));
+    EXPECT_THROW((EventManager::Send<int32_t, int32_t>("Ev", 1, 2)), base::InvalidCastException);
 }
 
 TEST_F(EventManagerTest, Register_SpareWrapperInPool_IsReusedAndReturnedOnUnRegister)
