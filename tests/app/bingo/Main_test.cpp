@@ -1,6 +1,8 @@
 // The program as a player starts it: a few headless frames with the built-in folder, the content catalog and
 // the data folder the build gives it, or with one of them unusable.
 
+#include "tests/support/ChildProcess.h"
+
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -10,7 +12,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -27,14 +28,8 @@ struct Outcome
 // Runs the program for a few frames with these environment variables added, keeping its stderr.
 Outcome RunProgram(const std::map<std::string, std::string>& environment)
 {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDERR_FILENO);
+    const support::ChildOutcome child = support::RunChild([&](int pipe) {
+        dup2(pipe, STDERR_FILENO);
         const int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDOUT_FILENO);
         for (const auto& [name, value] : environment) {
@@ -42,20 +37,10 @@ Outcome RunProgram(const std::map<std::string, std::string>& environment)
         }
         execl(BINGO_PROGRAM, BINGO_PROGRAM, "--headless", "--frames", "30", static_cast<char*>(nullptr));
         _exit(127);
-    }
-    close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) {
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
+    });
     Outcome outcome;
-    int status = 0;
-    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-        outcome.status = WEXITSTATUS(status);
-    }
-    std::istringstream lines(text);
+    outcome.status = child.status;
+    std::istringstream lines(child.output);
     for (std::string line; std::getline(lines, line);) {
         outcome.errorLines.push_back(line);
     }

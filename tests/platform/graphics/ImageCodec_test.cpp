@@ -1,5 +1,7 @@
 #include "platform/graphics/ImageCodec.h"
 
+#include "tests/support/ChildProcess.h"
+
 #include <gtest/gtest.h>
 // clang-format off
 #include <png.h>
@@ -9,11 +11,11 @@
 // clang-format on
 
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,13 +75,7 @@ struct ChildDecode
 // size (which starts at what the child inherits) and cannot take the test runner down with it.
 ChildDecode DecodeInChild(const Bytes& bytes)
 {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        return {};
-    }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(fds[0]);
+    const support::ChildOutcome child = support::RunChild([&](int pipe) {
 #if !defined(__SANITIZE_ADDRESS__)
         // A decoder that tries to take gigabytes fails here instead of pressing on the machine.
         const rlimit cap{rlim_t{3} << 30, rlim_t{3} << 30};
@@ -92,18 +88,14 @@ ChildDecode DecodeInChild(const Bytes& bytes)
         rusage after{};
         getrusage(RUSAGE_SELF, &after);
         const std::array<long, 2> report{decoded, after.ru_maxrss - before.ru_maxrss};
-        _exit(write(fds[1], report.data(), sizeof report) == sizeof report ? 0 : 3);
-    }
-    close(fds[1]);
+        if (write(pipe, report.data(), sizeof report) != sizeof report)
+            _exit(3);
+    });
     std::array<long, 2> report{};
-    const bool read = child > 0 && ::read(fds[0], report.data(), sizeof report) == sizeof report;
-    close(fds[0]);
-    int status = 0;
-    if (child > 0) {
-        waitpid(child, &status, 0);
-    }
     ChildDecode outcome;
-    outcome.exited = read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    outcome.exited = child.status == 0 && child.output.size() == sizeof report;
+    if (outcome.exited)
+        std::memcpy(report.data(), child.output.data(), sizeof report);
     outcome.decoded = report[0] == 1;
     outcome.grewKiB = report[1];
     return outcome;
