@@ -19,10 +19,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     if (registry.Find<IDebugger>() != nullptr) {
         return;
     }
-    registry.Type<IDebugger>("QX.Vantel.Development.IDebugger", engine::TypeGroup::Framework);
-    if (&registry == &engine::TypeRegistry::Main()) {
-        Utils::TypeDetails::Main().Describe<IDebugger>().AsInterface();
-    }
+    registry.Type<IDebugger>("QX.Vantel.Development.IDebugger", engine::TypeGroup::Framework).AsInterface();
     DebuggerConsole::RegisterType(registry);
     DebuggerSystemInfo::RegisterType(registry);
     DebuggerCommand::RegisterType(registry);
