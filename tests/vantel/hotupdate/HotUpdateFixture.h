@@ -1,8 +1,10 @@
 #pragma once
-// The application core's fixture (scratch built-in folder and content root), plus script images signed
-// with a key made for the test: Image() packs and signs Lua chunks, Trust() writes the signature settings
-// holding the key. The bridge's process-wide state (domain, announcement, protobuf registry, event bus) is
-// cleared after each test.
+// The application core's fixture (scratch built-in folder and content root) with the presentation and
+// bridge types registered, plus script images signed with a key made for the test: Image() packs and signs
+// Lua chunks, Trust() writes the signature settings holding the key, PutCrypto() the encryption settings,
+// Load() installs an image as content and runs the bridge's loading, Ran() tells whether the script logged
+// a line. The bridge's process-wide state (domain, announcement, protobuf registry, event bus) is cleared
+// after each test.
 
 #include "platform/script/ImagePublicKey.h"
 #include "platform/script/ScriptChunk.h"
