@@ -32,6 +32,7 @@
 #include "game/bingo/TurntableRewardData.h"
 #include "game/bingo/UserConfig.h"
 #include "game/bingo/UserType.h"
+#include "platform/engine/RegisterOnce.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/script/ScriptDomain.h"
@@ -53,12 +54,7 @@ void RegisterDelegates(script::ScriptDomain& domain)
     domain.RegisterMethodDelegate<TreasureBox*>();
 }
 
-template <class T> void RegisterOnce(engine::TypeRegistry& registry)
-{
-    if (registry.Find<T>() == nullptr) {
-        T::RegisterType(registry);
-    }
-}
+using engine::RegisterOnce;
 
 // The enumerations' names: serialized fields read them, and preference keys are made of them.
 void RegisterEnums(engine::TypeRegistry& registry)

@@ -1,6 +1,7 @@
 #include "vantel/ui/RegisterTypes.h"
 
 #include "platform/audio/RegisterTypes.h"
+#include "platform/engine/RegisterOnce.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/script/BindEngineTypes.h"
 #include "platform/script/ScriptDomain.h"
@@ -47,17 +48,7 @@
 
 namespace QX::Vantel::UI {
 
-namespace {
-
-// A type some program registered on its own already is left as it is.
-template <class T> void RegisterOnce(engine::TypeRegistry& registry)
-{
-    if (registry.Find<T>() == nullptr) {
-        T::RegisterType(registry);
-    }
-}
-
-} // namespace
+using engine::RegisterOnce;
 
 void RegisterTypes(engine::TypeRegistry& registry)
 {
