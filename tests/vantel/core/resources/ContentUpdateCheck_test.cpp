@@ -3,7 +3,6 @@
 
 #include "platform/base/Culture.h"
 #include "platform/base/Exceptions.h"
-#include "platform/content/CatalogBuilder.h"
 #include "platform/content/Resources.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "tests/support/LocalHttpServer.h"
@@ -13,11 +12,10 @@
 #include "vantel/core/resources/UpdatePrompt.h"
 #include "vantel/core/resources/UpdateStatusKeeper.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -25,8 +23,6 @@
 
 namespace QX::Vantel::testing {
 namespace {
-
-using Reply = support::LocalHttpServer::Reply;
 
 class ContentUpdateCheckTest : public ResourceTest
 {
@@ -58,35 +54,6 @@ protected:
         content::Resources::UnloadAll();
         PutBuiltIn("ResourceConfig", R"({"m_DisableHotUpdate": false})");
         ASSERT_FALSE(Config::ResourceConfig::Instance()->DisableHotUpdate());
-    }
-
-    // Local content "a.txt" and a catalog entry "b.txt" (bytes long) that only the server has, under
-    // /files when served is set.
-    void PutUpdatableContent(const std::string& bytes, bool served)
-    {
-        const std::filesystem::path scratch = contentRoot().parent_path();
-        std::filesystem::remove_all(scratch / "cache"); // a download of an earlier case
-        WriteFile(contentRoot() / "a.txt", "A");
-        WriteFile(contentRoot() / "b.txt", bytes);
-        content::CatalogBuilder builder;
-        builder.AddRoot("content", contentRoot());
-        builder.SetRemote(server.Url("/catalog.json"), server.Url("/files"));
-        builder.Build(scratch).Save(scratch / "catalog.json");
-        std::filesystem::remove(contentRoot() / "b.txt");
-        nlohmann::json catalog = nlohmann::json::parse(std::ifstream(scratch / "catalog.json"));
-        for (nlohmann::json& entry : catalog["entries"]) {
-            if (entry["key"] == "b.txt") {
-                entry.erase("root");
-            }
-        }
-        std::ofstream(scratch / "catalog.json") << catalog.dump();
-        server.Route("GET", "/catalog.json", Reply{200, catalog.dump(), "application/json"});
-        server.Route("GET", "/files/b.txt",
-                     served ? Reply{200, bytes, "application/octet-stream"} : Reply{404, "", "text/plain"});
-        content::ContentSettings settings;
-        settings.catalog = scratch / "catalog.json";
-        settings.cacheFolder = scratch / "cache";
-        content::ContentSystem::Main().Initialize(settings);
     }
 
     // Runs the check until its initialisation ends, then two more frames for the result.
@@ -176,7 +143,7 @@ TEST_F(ContentUpdateCheckTest, SomethingToDownload_AsksAndFollowsTheAnswer)
         answer = tasks::TaskCompletionSource<int32_t>();
         ResourceManager::Reset();
         EnableCheck();
-        PutUpdatableContent(std::string(1572864, 'b'), c.served);
+        PutUpdatableContent(server, std::string(1572864, 'b'), c.served);
         ResourceManager manager;
         tasks::Task<void> init = manager.InitAsync();
         for (int frame = 0; frame < 1000 && questions.empty(); ++frame) {
@@ -203,7 +170,7 @@ TEST_F(ContentUpdateCheckTest, SomethingToDownload_AsksAndFollowsTheAnswer)
 TEST_F(ContentUpdateCheckTest, PromptFailure_FailsTheInitialisation)
 {
     EnableCheck();
-    PutUpdatableContent("bb", true);
+    PutUpdatableContent(server, "bb", true);
     answer.SetException(std::make_exception_ptr(base::InvalidOperationException("no dialog")));
     ResourceManager manager;
     tasks::Task<void> init = manager.InitAsync();
