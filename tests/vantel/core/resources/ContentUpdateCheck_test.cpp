@@ -6,7 +6,7 @@
 #include "platform/content/Resources.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/vantel/core/ResourceFixture.h"
+#include "tests/vantel/core/UpdateCheckFixture.h"
 #include "vantel/core/config/ResourceConfig.h"
 #include "vantel/core/resources/ResourceManager.h"
 #include "vantel/core/resources/UpdatePrompt.h"
@@ -24,36 +24,22 @@
 namespace QX::Vantel::testing {
 namespace {
 
-class ContentUpdateCheckTest : public ResourceTest
+class ContentUpdateCheckTest : public UpdateCheckTest
 {
 protected:
     void SetUp() override
     {
-        ResourceTest::SetUp();
-        ResourceManager::OnUpdateStatusChanged().Subscribe(
-            [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+        UpdateCheckTest::SetUp();
+        ResourceManager::OnUpdateStatusChanged().Subscribe([this](UpdateStatus status) { NoteStatus(status); });
         ResourceManager::OnUpdateComleted().Subscribe([this] { log.emplace_back("completed"); });
         ResourceManager::OnDownloadProgressChanged().Subscribe([this](float) { ++progressReports; });
-        UpdatePrompt::Set([this](std::string message, std::string title, std::string confirm, std::string cancel) {
-            questions.push_back(message + "|" + title + "|" + confirm + "|" + cancel);
-            return answer.GetTask();
-        });
     }
     void TearDown() override
     {
-        UpdatePrompt::Set({});
         ResourceManager::OnUpdateStatusChanged().Clear();
         ResourceManager::OnUpdateComleted().Clear();
         ResourceManager::OnDownloadProgressChanged().Clear();
-        server.Stop();
-        ResourceTest::TearDown();
-    }
-
-    void EnableCheck() const
-    {
-        content::Resources::UnloadAll();
-        PutBuiltIn("ResourceConfig", R"({"m_DisableHotUpdate": false})");
-        ASSERT_FALSE(Config::ResourceConfig::Instance()->DisableHotUpdate());
+        UpdateCheckTest::TearDown();
     }
 
     // Runs the check until its initialisation ends, then two more frames for the result.
@@ -67,11 +53,7 @@ protected:
         engine::Loop::Step(0.01);
     }
 
-    std::vector<std::string> log;
-    std::vector<std::string> questions;
     int progressReports = 0;
-    tasks::TaskCompletionSource<int32_t> answer;
-    support::LocalHttpServer server;
 };
 
 TEST_F(ContentUpdateCheckTest, NothingToAsk_EndsWithTheResultTwoFramesLater)
@@ -203,8 +185,7 @@ TEST_F(ContentUpdateCheckTest, SameResultTwice_RaisesItsEventsOnce)
 {
     base::Event<UpdateStatus> changed;
     base::Event<> completed;
-    changed.Subscribe(
-        [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+    changed.Subscribe([this](UpdateStatus status) { NoteStatus(status); });
     completed.Subscribe([this] { log.emplace_back("completed"); });
     UpdateStatusKeeper keeper(changed, completed);
     keeper.SetUpdateResult(UpdateStatus::Updating); // not a result: ignored

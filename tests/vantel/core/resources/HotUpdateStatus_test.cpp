@@ -8,7 +8,7 @@
 #include "platform/engine/TypeRegistry.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/vantel/core/ResourceFixture.h"
+#include "tests/vantel/core/UpdateCheckFixture.h"
 #include "vantel/core/ApplicationStatusManager.h"
 #include "vantel/core/resources/UpdatePrompt.h"
 
@@ -27,29 +27,13 @@ namespace {
 
 using Reply = support::LocalHttpServer::Reply;
 
-class HotUpdateStatusTest : public ResourceTest
+class HotUpdateStatusTest : public UpdateCheckTest
 {
 protected:
-    void SetUp() override
-    {
-        ResourceTest::SetUp();
-        UpdatePrompt::Set([this](std::string message, std::string title, std::string confirm, std::string cancel) {
-            questions.push_back(message + "|" + title + "|" + confirm + "|" + cancel);
-            return answer.GetTask();
-        });
-    }
     void TearDown() override
     {
-        UpdatePrompt::Set({});
         ApplicationStatusManager::Reset();
-        server.Stop();
-        ResourceTest::TearDown();
-    }
-
-    void EnableCheck() const
-    {
-        content::Resources::UnloadAll();
-        PutBuiltIn("ResourceConfig", R"({"m_DisableHotUpdate": false})");
+        UpdateCheckTest::TearDown();
     }
 
     // A new status whose events are written to log; progress reports in a row count once.
@@ -61,8 +45,7 @@ protected:
     }
     void Watch(HotUpdateStatus& status)
     {
-        status.OnUpdateStatusChanged.Subscribe(
-            [this](UpdateStatus value) { log.push_back("status " + std::to_string(static_cast<int>(value))); });
+        status.OnUpdateStatusChanged.Subscribe([this](UpdateStatus value) { NoteStatus(value); });
         status.OnUpdateComleted.Subscribe([this] { log.emplace_back("completed"); });
         status.OnDownloadProgressChanged.Subscribe([this](float) {
             if (log.empty() || log.back() != "progress") {
@@ -85,11 +68,6 @@ protected:
         StepUntil([&] { return status.UpdateStatus() > UpdateStatus::Updating; });
         ASSERT_GT(status.UpdateStatus(), UpdateStatus::Updating) << "no result";
     }
-
-    std::vector<std::string> log;
-    std::vector<std::string> questions;
-    tasks::TaskCompletionSource<int32_t> answer;
-    support::LocalHttpServer server;
 };
 
 TEST_F(HotUpdateStatusTest, Enter_NothingToAsk_EndsWithTheResultTwoFramesLater)
