@@ -1,5 +1,6 @@
 #include "game/bingo/RegisterTypes.h"
 
+#include "game/bingo/AudioClipConfig.h"
 #include "game/bingo/BingoConfig.h"
 #include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
@@ -155,6 +156,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<GuideConfig>(registry);
     RegisterOnce<DescribeConfig>(registry);
     RegisterOnce<SlotsConfig>(registry);
+    RegisterOnce<AudioClipConfig>(registry);
     RegisterOnce<DailyTask::DailyTaskConfig>(registry);
     RegisterOnce<CashBubble::CashBubbleConfig>(registry);
     RegisterOnce<CallAndCard_Base>(registry);
@@ -165,6 +167,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::ResourceManager::AddConfigType<PopupConfig>();
     QX::Vantel::ResourceManager::AddConfigType<DescribeConfig>();
     QX::Vantel::ResourceManager::AddConfigType<SlotsConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<AudioClipConfig>();
     QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CardAndCallConfig>();

@@ -22,9 +22,10 @@ void SlotsConfig::SetIns(SlotsConfig* asset)
 
 std::string SlotsConfig::CheckAsset() const
 {
-    for (std::string fault : {CheckLength(_ContinueTimeM2, 3, "_ContinueTimeM2"), CheckLength(StopTime, 3, "StopTime"),
-                              CheckLength(DtTarget, 2, "DtTarget"), CheckLength(Target, 3, "Target"),
-                              CheckLength(AddTarget, 3, "AddTarget")}) {
+    for (std::string fault :
+         {CheckLength(_ContinueTimeM2, 3, "_ContinueTimeM2"), CheckLength(StopTime, 3, "StopTime"),
+          CheckLength(DtTarget, 2, "DtTarget"), CheckLength(Target, 3, "Target"),
+          CheckLength(AddTarget, 3, "AddTarget"), Effect.empty() ? std::string() : CheckLength(Effect, 3, "Effect")}) {
         if (!fault.empty()) {
             return fault;
         }
@@ -52,14 +53,20 @@ void SlotsConfig::RegisterType(engine::TypeRegistry& registry)
         .Field("StopTime", &SlotsConfig::StopTime)
         .Field("DtTarget", &SlotsConfig::DtTarget)
         .Field("Target", &SlotsConfig::Target)
+        .Field("Effect", &SlotsConfig::Effect)
         .Field("AddTarget", &SlotsConfig::AddTarget)
         .Field("_TimeMoveSpeed", &SlotsConfig::_TimeMoveSpeed)
         .Field("_IconData", &SlotsConfig::_IconData)
         .Field("scrollSpeed", &SlotsConfig::scrollSpeed)
+        .Field("selfSetTweenLine", &SlotsConfig::selfSetTweenLine)
         .Field("SpeedTime", &SlotsConfig::SpeedTime)
         .Field("_SuspendData", &SlotsConfig::_SuspendData)
         .Field("MaxPowers", &SlotsConfig::MaxPowers)
         .Field("MaxPowersIndexRange", &SlotsConfig::MaxPowersIndexRange)
         .Field("Powers", &SlotsConfig::Powers)
-        .Field("PowerTex", &SlotsConfig::PowerTex);
+        .Field("PowerTex", &SlotsConfig::PowerTex)
+        .Field("powerShowAudio", &SlotsConfig::powerShowAudio)
+        .Field("powerAddAudio", &SlotsConfig::powerAddAudio)
+        .Field("rewardShowAudio", &SlotsConfig::rewardShowAudio)
+        .Field("rewardAddAudio", &SlotsConfig::rewardAddAudio);
 }

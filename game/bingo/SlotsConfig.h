@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/bingo/AudioData.h"
 #include "game/bingo/BaseData.h"
 #include "game/bingo/IconData.h"
 #include "game/bingo/SuspendData.h"
 #include "game/bingo/TimeMoveSpeed.h"
+#include "platform/engine/AnimationCurve.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +28,8 @@ public:
     // Replaces the process instance; every reader sees the replacement.
     static void SetIns(SlotsConfig* asset);
 
-    // Faults: lists of the wrong length, a pointer without stops, a candidate position that is negative.
+    // Faults: lists of the wrong length (Effect may be empty), a pointer without stops, a candidate position
+    // that is negative.
     std::string CheckAsset() const;
 
     static void RegisterType(engine::TypeRegistry& registry);
@@ -41,10 +44,14 @@ public:
     std::vector<float> DtTarget = std::vector<float>(2, 0.0f);
     // Reel stop offsets, indexed by the bingo reward's item type value.
     std::vector<float> Target = std::vector<float>(3, 0.0f);
+    // The reels' stop easing, one curve per reel.
+    std::vector<engine::AnimationCurve> Effect;
     std::vector<int32_t> AddTarget = std::vector<int32_t>(3, 0);
     std::vector<TimeMoveSpeed> _TimeMoveSpeed;
     IconData _IconData;
     float scrollSpeed = 0.0f;
+    // The easing of the multiplier pointer's run to its stop.
+    engine::AnimationCurve selfSetTweenLine;
     float SpeedTime = 0.0f;
     std::vector<BingoGame::SuspendData> _SuspendData;
     // Multipliers placed at positions drawn from MaxPowersIndexRange; Powers fill the other positions.
@@ -53,4 +60,8 @@ public:
     std::vector<float> Powers;
     // The format of a multiplier label, filled with the value written with one decimal.
     std::string PowerTex = "X{0}";
+    AudioData powerShowAudio;
+    AudioData powerAddAudio;
+    AudioData rewardShowAudio;
+    AudioData rewardAddAudio;
 };

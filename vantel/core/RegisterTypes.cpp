@@ -26,6 +26,7 @@
 #include "vantel/core/config/PathConfig.h"
 #include "vantel/core/config/ResourceConfig.h"
 #include "vantel/core/events/EventManager.h"
+#include "vantel/core/resources/HotUpdateStatus.h"
 #include "vantel/core/resources/ResourceManager.h"
 #include "vantel/core/runtime/ConditionBase.h"
 #include "vantel/core/runtime/Condition_InputMouseButton.h"
@@ -79,6 +80,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Runtime::Condition_InputMouseButton::RegisterType(registry);
     IApplicationStatus::RegisterType(registry);
     ApplicationStatusManager::RegisterType(registry);
+    HotUpdateStatus::RegisterType(registry);
     // The remote configuration assets of the core, loadable through the resource manager.
     ResourceManager::AddConfigType<Config::DataConfig>();
     ResourceManager::AddConfigType<Config::AudioConfig>();

@@ -1,3 +1,4 @@
+#include "game/bingo/AudioClipConfig.h"
 #include "game/bingo/CashBubbleConfig.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
@@ -10,13 +11,19 @@
 #include "game/bingo/UserConfig.h"
 #include "platform/base/Culture.h"
 #include "platform/base/Exceptions.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/graphics/Texture2D.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace BingoGame {
 namespace {
@@ -24,21 +31,43 @@ namespace {
 class GameConfigTest : public testing::GamePrefsTest
 {
 protected:
+    static std::filesystem::path ShippedRoot()
+    {
+        return std::filesystem::path(__FILE__).parent_path() / "../../../HotUpdateResources";
+    }
+    // The repository's shipped content file under that key, as a content file.
+    static std::pair<std::string, std::string> ShippedFile(const std::string& key)
+    {
+        std::ifstream in(ShippedRoot() / key, std::ios::binary);
+        return {key, std::string(std::istreambuf_iterator<char>(in), {})};
+    }
     // The repository's shipped remote configuration asset of that name, as a content file.
     static std::pair<std::string, std::string> Shipped(const std::string& name)
     {
-        const std::filesystem::path file =
-            std::filesystem::path(__FILE__).parent_path() / "../../../HotUpdateResources/Config" / (name + ".config");
-        std::ifstream in(file);
-        return {"Config/" + name + ".config", std::string(std::istreambuf_iterator<char>(in), {})};
+        return ShippedFile("Config/" + name + ".config");
+    }
+    // Every shipped sound, as content files.
+    static std::vector<std::pair<std::string, std::string>> ShippedSounds()
+    {
+        std::vector<std::pair<std::string, std::string>> sounds;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(ShippedRoot() / "Audio")) {
+            if (file.is_regular_file()) {
+                sounds.push_back(ShippedFile(std::filesystem::relative(file.path(), ShippedRoot()).generic_string()));
+            }
+        }
+        return sounds;
     }
 };
 
 // Every remote configuration type of the game loads from the shipped content through the resource manager.
 TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPassesItsCheck)
 {
-    PutContent({Shipped("HintConfig"), Shipped("UserConfig"), Shipped("PopupConfig"), Shipped("DescribeConfig"),
-                Shipped("SlotsConfig"), Shipped("DailyTaskConfig"), Shipped("CashBubbleConfig")});
+    std::vector<std::pair<std::string, std::string>> files = ShippedSounds();
+    for (const char* name : {"HintConfig", "UserConfig", "PopupConfig", "DescribeConfig", "SlotsConfig",
+                             "DailyTaskConfig", "CashBubbleConfig", "AudioClipConfig"}) {
+        files.push_back(Shipped(name));
+    }
+    PutContent(files);
     ASSERT_NE(HintConfig::Instance(), nullptr);
     EXPECT_GT(HintConfig::Instance()->StartValue(), 0);
     ASSERT_NE(UserConfig::Instance(), nullptr);
@@ -51,10 +80,36 @@ TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPasses
     EXPECT_FALSE(DescribeConfig::Instance()->Email.empty());
     ASSERT_NE(SlotsConfig::Instance(), nullptr);
     EXPECT_EQ(SlotsConfig::Instance()->_SuspendData.size(), 5u);
+    EXPECT_EQ(SlotsConfig::Instance()->Effect.size(), 3u);
+    EXPECT_EQ(SlotsConfig::Instance()->selfSetTweenLine.Evaluate(1.0f), 1.0f);
+    EXPECT_NE(SlotsConfig::Instance()->rewardAddAudio.Sound(), nullptr);
     ASSERT_NE(DailyTask::DailyTaskConfig::Instance(), nullptr);
     ASSERT_NE(CashBubble::CashBubbleConfig::Instance(), nullptr);
     EXPECT_EQ(CashBubble::CashBubbleConfig::Instance()->showTime, 45.0f);
+    ASSERT_NE(AudioClipConfig::Instance(), nullptr);
+    EXPECT_NE(AudioClipConfig::Instance()->BGMAudio.Sound(), nullptr);
+    EXPECT_FALSE(AudioClipConfig::Instance()->CallNumberClip.empty());
     EXPECT_TRUE(Messages(engine::LogType::Error).empty());
+}
+
+// The shipped sounds name every sound of the game, each with a clip.
+TEST_F(GameConfigTest, ShippedSounds_GiveEveryNamedSoundAClip)
+{
+    const auto [key, text] = Shipped("AudioClipConfig");
+    const nlohmann::json shipped = nlohmann::json::parse(text);
+    const engine::TypeInfo* type = engine::TypeRegistry::Main().Find<AudioClipConfig>();
+    ASSERT_NE(type, nullptr);
+    for (const engine::FieldInfo& field : type->fields()) {
+        SCOPED_TRACE(field.name);
+        ASSERT_TRUE(shipped.contains(field.name));
+        const nlohmann::json& sounds =
+            shipped[field.name].is_array() ? shipped[field.name] : nlohmann::json::array({shipped[field.name]});
+        EXPECT_FALSE(sounds.empty());
+        for (const nlohmann::json& sound : sounds) {
+            EXPECT_TRUE(sound.contains("sound") && sound["sound"].contains("$content"));
+        }
+    }
+    EXPECT_EQ(type->fields().size(), shipped.size());
 }
 
 TEST_F(GameConfigTest, Instance_LoadsOnceAndLooksAgainWhileMissing)
@@ -99,9 +154,22 @@ TEST_F(GameConfigTest, FaultyAssets_AreRefusedNamingTheAssetAndTheField)
 
 TEST_F(GameConfigTest, FaultyAssets_AListOfTheWrongLengthIsRefused)
 {
-    PutContent({{"Config/SlotsConfig.config", R"({"StopTime": [1, 2], "_SuspendData": [{"Times": 2}]})"}});
-    EXPECT_EQ(SlotsConfig::Instance(), nullptr);
-    EXPECT_EQ(ErrorsNaming("Config/SlotsConfig.config", "'StopTime'"), 1u);
+    struct Case
+    {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"StopTime": [1, 2], "_SuspendData": [{"Times": 2}]})", "'StopTime'"},
+        {R"({"Effect": [{"keys": []}, {"keys": []}], "_SuspendData": [{"Times": 2}]})", "'Effect'"},
+    };
+    for (const Case& c : cases) {
+        QX::Vantel::ResourceManager::Reset();
+        PutBuiltIn("ResourceConfig", "{}");
+        PutContent({{"Config/SlotsConfig.config", c.json}});
+        EXPECT_EQ(SlotsConfig::Instance(), nullptr) << c.json;
+        EXPECT_EQ(ErrorsNaming("Config/SlotsConfig.config", c.field), 1u) << c.json;
+    }
 }
 
 TEST_F(GameConfigTest, GetString_FormatsEachItemTypeExactlyInTheCurrentCulture)
@@ -202,7 +270,9 @@ TEST_F(GameConfigTest, GuideConfig_NewAnswersTheGoldEntryForAnUnlistedKindAndAnE
 
 TEST_F(GameConfigTest, SlotsConfig_SetInsReplacesTheInstanceForEveryReader)
 {
-    PutContent({Shipped("SlotsConfig")});
+    std::vector<std::pair<std::string, std::string>> files = ShippedSounds();
+    files.push_back(Shipped("SlotsConfig"));
+    PutContent(files);
     SlotsConfig* shipped = SlotsConfig::Instance();
     ASSERT_NE(shipped, nullptr);
     SlotsConfig variant;

@@ -9,11 +9,15 @@
 #include "platform/engine/Object.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/tasks/Task.h"
+#include "tests/support/LocalHttpServer.h"
 #include "vantel/core/resources/AddressablesResourceProvider.h"
 #include "vantel/core/resources/ResourceManager.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -71,6 +75,45 @@ protected:
         builder.AddRoot("content", contentRoot());
         builder.SetRemote(std::move(remoteCatalog), std::move(remoteBase));
         builder.Build(scratch).Save(scratch / "catalog.json");
+        content::ContentSettings settings;
+        settings.catalog = scratch / "catalog.json";
+        settings.cacheFolder = scratch / "cache";
+        content::ContentSystem::Main().Initialize(settings);
+    }
+
+    // Local content "a.txt" and a catalog entry "b.txt" (bytes long) that only server has, under /files when
+    // served is set; server's catalog is at /catalog.json. With inLocalCatalog false the program's catalog
+    // lacks "b.txt", so that server's catalog is an update. Starts the main content system over it.
+    void PutUpdatableContent(support::LocalHttpServer& server, const std::string& bytes, bool served,
+                             bool inLocalCatalog = true) const
+    {
+        const std::filesystem::path scratch = contentRoot().parent_path();
+        std::filesystem::remove_all(scratch / "cache"); // a download of an earlier case
+        WriteFile(contentRoot() / "a.txt", "A");
+        WriteFile(contentRoot() / "b.txt", bytes);
+        content::CatalogBuilder builder;
+        builder.AddRoot("content", contentRoot());
+        builder.SetRemote(server.Url("/catalog.json"), server.Url("/files"));
+        builder.Build(scratch).Save(scratch / "catalog.json");
+        std::filesystem::remove(contentRoot() / "b.txt");
+        nlohmann::json remote = nlohmann::json::parse(std::ifstream(scratch / "catalog.json"));
+        for (nlohmann::json& entry : remote["entries"]) {
+            if (entry["key"] == "b.txt") {
+                entry.erase("root");
+            }
+        }
+        nlohmann::json local = remote;
+        if (!inLocalCatalog) {
+            nlohmann::json& entries = local["entries"];
+            for (auto entry = entries.begin(); entry != entries.end();) {
+                entry = (*entry)["key"] == "b.txt" ? entries.erase(entry) : entry + 1;
+            }
+        }
+        std::ofstream(scratch / "catalog.json", std::ios::trunc) << local.dump();
+        using Reply = support::LocalHttpServer::Reply;
+        server.Route("GET", "/catalog.json", Reply{200, remote.dump(), "application/json"});
+        server.Route("GET", "/files/b.txt",
+                     served ? Reply{200, bytes, "application/octet-stream"} : Reply{404, "", "text/plain"});
         content::ContentSettings settings;
         settings.catalog = scratch / "catalog.json";
         settings.cacheFolder = scratch / "cache";

@@ -3,21 +3,19 @@
 
 #include "platform/base/Culture.h"
 #include "platform/base/Exceptions.h"
-#include "platform/content/CatalogBuilder.h"
 #include "platform/content/Resources.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/vantel/core/ResourceFixture.h"
+#include "tests/vantel/core/UpdateCheckFixture.h"
 #include "vantel/core/config/ResourceConfig.h"
 #include "vantel/core/resources/ResourceManager.h"
 #include "vantel/core/resources/UpdatePrompt.h"
 #include "vantel/core/resources/UpdateStatusKeeper.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fstream>
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,67 +24,22 @@
 namespace QX::Vantel::testing {
 namespace {
 
-using Reply = support::LocalHttpServer::Reply;
-
-class ContentUpdateCheckTest : public ResourceTest
+class ContentUpdateCheckTest : public UpdateCheckTest
 {
 protected:
     void SetUp() override
     {
-        ResourceTest::SetUp();
-        ResourceManager::OnUpdateStatusChanged().Subscribe(
-            [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+        UpdateCheckTest::SetUp();
+        ResourceManager::OnUpdateStatusChanged().Subscribe([this](UpdateStatus status) { NoteStatus(status); });
         ResourceManager::OnUpdateComleted().Subscribe([this] { log.emplace_back("completed"); });
         ResourceManager::OnDownloadProgressChanged().Subscribe([this](float) { ++progressReports; });
-        UpdatePrompt::Set([this](std::string message, std::string title, std::string confirm, std::string cancel) {
-            questions.push_back(message + "|" + title + "|" + confirm + "|" + cancel);
-            return answer.GetTask();
-        });
     }
     void TearDown() override
     {
-        UpdatePrompt::Set({});
         ResourceManager::OnUpdateStatusChanged().Clear();
         ResourceManager::OnUpdateComleted().Clear();
         ResourceManager::OnDownloadProgressChanged().Clear();
-        server.Stop();
-        ResourceTest::TearDown();
-    }
-
-    void EnableCheck() const
-    {
-        content::Resources::UnloadAll();
-        PutBuiltIn("ResourceConfig", R"({"m_DisableHotUpdate": false})");
-        ASSERT_FALSE(Config::ResourceConfig::Instance()->DisableHotUpdate());
-    }
-
-    // Local content "a.txt" and a catalog entry "b.txt" (bytes long) that only the server has, under
-    // /files when served is set.
-    void PutUpdatableContent(const std::string& bytes, bool served)
-    {
-        const std::filesystem::path scratch = contentRoot().parent_path();
-        std::filesystem::remove_all(scratch / "cache"); // a download of an earlier case
-        WriteFile(contentRoot() / "a.txt", "A");
-        WriteFile(contentRoot() / "b.txt", bytes);
-        content::CatalogBuilder builder;
-        builder.AddRoot("content", contentRoot());
-        builder.SetRemote(server.Url("/catalog.json"), server.Url("/files"));
-        builder.Build(scratch).Save(scratch / "catalog.json");
-        std::filesystem::remove(contentRoot() / "b.txt");
-        nlohmann::json catalog = nlohmann::json::parse(std::ifstream(scratch / "catalog.json"));
-        for (nlohmann::json& entry : catalog["entries"]) {
-            if (entry["key"] == "b.txt") {
-                entry.erase("root");
-            }
-        }
-        std::ofstream(scratch / "catalog.json") << catalog.dump();
-        server.Route("GET", "/catalog.json", Reply{200, catalog.dump(), "application/json"});
-        server.Route("GET", "/files/b.txt",
-                     served ? Reply{200, bytes, "application/octet-stream"} : Reply{404, "", "text/plain"});
-        content::ContentSettings settings;
-        settings.catalog = scratch / "catalog.json";
-        settings.cacheFolder = scratch / "cache";
-        content::ContentSystem::Main().Initialize(settings);
+        UpdateCheckTest::TearDown();
     }
 
     // Runs the check until its initialisation ends, then two more frames for the result.
@@ -100,11 +53,7 @@ protected:
         engine::Loop::Step(0.01);
     }
 
-    std::vector<std::string> log;
-    std::vector<std::string> questions;
     int progressReports = 0;
-    tasks::TaskCompletionSource<int32_t> answer;
-    support::LocalHttpServer server;
 };
 
 TEST_F(ContentUpdateCheckTest, NothingToAsk_EndsWithTheResultTwoFramesLater)
@@ -176,7 +125,7 @@ TEST_F(ContentUpdateCheckTest, SomethingToDownload_AsksAndFollowsTheAnswer)
         answer = tasks::TaskCompletionSource<int32_t>();
         ResourceManager::Reset();
         EnableCheck();
-        PutUpdatableContent(std::string(1572864, 'b'), c.served);
+        PutUpdatableContent(server, std::string(1572864, 'b'), c.served);
         ResourceManager manager;
         tasks::Task<void> init = manager.InitAsync();
         for (int frame = 0; frame < 1000 && questions.empty(); ++frame) {
@@ -203,7 +152,7 @@ TEST_F(ContentUpdateCheckTest, SomethingToDownload_AsksAndFollowsTheAnswer)
 TEST_F(ContentUpdateCheckTest, PromptFailure_FailsTheInitialisation)
 {
     EnableCheck();
-    PutUpdatableContent("bb", true);
+    PutUpdatableContent(server, "bb", true);
     answer.SetException(std::make_exception_ptr(base::InvalidOperationException("no dialog")));
     ResourceManager manager;
     tasks::Task<void> init = manager.InitAsync();
@@ -236,8 +185,7 @@ TEST_F(ContentUpdateCheckTest, SameResultTwice_RaisesItsEventsOnce)
 {
     base::Event<UpdateStatus> changed;
     base::Event<> completed;
-    changed.Subscribe(
-        [this](UpdateStatus status) { log.push_back("status " + std::to_string(static_cast<int>(status))); });
+    changed.Subscribe([this](UpdateStatus status) { NoteStatus(status); });
     completed.Subscribe([this] { log.emplace_back("completed"); });
     UpdateStatusKeeper keeper(changed, completed);
     keeper.SetUpdateResult(UpdateStatus::Updating); // not a result: ignored
