@@ -1,8 +1,8 @@
 #pragma once
 // An 800 x 600 overlay canvas with the framework's types registered, for the graphic masks: a mask made
 // here covers the whole canvas (its local space is the canvas's: x -400 to 400, y -300 to 300), and
-// targets are images placed by their centre in screen pixels. Textures and sprites made here are
-// destroyed after the test; raycasts report the names of what they hit, front first.
+// targets are images placed by their centre in screen pixels. The canvas, and the textures and sprites
+// made here, are destroyed after the test; raycasts report the names of what they hit, front first.
 
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Rect.h"
@@ -35,6 +35,8 @@ protected:
 
     void TearDown() override
     {
+        // The canvas goes first, so that its components give back what they made.
+        engine::Object::DestroyImmediate(canvas->gameObject());
         for (engine::Object* made : m_assets) {
             engine::Object::DestroyImmediate(made);
         }
