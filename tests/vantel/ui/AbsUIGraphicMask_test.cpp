@@ -20,6 +20,21 @@ class AbsUIGraphicMaskTest : public GraphicMaskTest
 {
 protected:
     std::size_t Rebuilds() const { return CountMessages(std::string(UIGraphicMaskVertex::kRebuildTrace)); }
+
+    // A mesh mask over the screen with two targets, "first" (canvas x -250 to -150, y -150 to -50) and
+    // "second".
+    UIGraphicMaskVertex* MaskOverTwo()
+    {
+        first = Target("first", 200, 200, 100, 100);
+        second = Target("second", 500, 300, 50, 50);
+        auto* mask = MakeMask<UIGraphicMaskVertex>();
+        mask->AddGraphicMask(first);
+        mask->AddGraphicMask(second);
+        return mask;
+    }
+
+    ui::Image* first = nullptr;
+    ui::Image* second = nullptr;
 };
 
 // A button under a mask that covers the screen and has the button's image as its target.
@@ -61,11 +76,7 @@ TEST_F(AbsUIGraphicMaskTest, RaycastFilter_LetsTapsThroughByMode)
 
 TEST_F(AbsUIGraphicMaskTest, AddAndRemove_KeepEachTargetOnce_AndFollowItsChangesWhileListed)
 {
-    ui::Image* first = Target("first", 200, 200, 100, 100);
-    ui::Image* second = Target("second", 500, 300, 50, 50);
-    auto* mask = MakeMask<UIGraphicMaskVertex>();
-    mask->AddGraphicMask(first);
-    mask->AddGraphicMask(second);
+    auto* mask = MaskOverTwo();
     mask->AddGraphicMask(first);
     ASSERT_EQ(mask->graphicMasks().size(), 2u) << "a listed target is not added again";
     EXPECT_EQ(mask->graphicMasks()[1].get(), second);
@@ -92,11 +103,7 @@ TEST_F(AbsUIGraphicMaskTest, AddAndRemove_KeepEachTargetOnce_AndFollowItsChanges
 
 TEST_F(AbsUIGraphicMaskTest, LateUpdate_RebuildsOnceForEachTargetThatMoved)
 {
-    ui::Image* first = Target("first", 200, 200, 100, 100);
-    ui::Image* second = Target("second", 500, 300, 50, 50);
-    auto* mask = MakeMask<UIGraphicMaskVertex>();
-    mask->AddGraphicMask(first);
-    mask->AddGraphicMask(second);
+    auto* mask = MaskOverTwo();
     Step(2);
     const std::size_t settled = Rebuilds();
 
