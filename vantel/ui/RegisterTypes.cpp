@@ -7,6 +7,7 @@
 #include "platform/script/ScriptDomain.h"
 #include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
+#include "vantel/ui/AbsUIGraphicMask.h"
 #include "vantel/ui/AlertDialog.h"
 #include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
@@ -30,6 +31,8 @@
 #include "vantel/ui/GuideCompleteCondition_ClickButton.h"
 #include "vantel/ui/GuideConfig.h"
 #include "vantel/ui/GuideSystem.h"
+#include "vantel/ui/HoleImage.h"
+#include "vantel/ui/HoleMask.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
 #include "vantel/ui/LocalizationConfig.h"
@@ -41,6 +44,8 @@
 #include "vantel/ui/TextLocalizationComponent.h"
 #include "vantel/ui/ToastWindow.h"
 #include "vantel/ui/UIAnimation.h"
+#include "vantel/ui/UIGraphicMaskShader.h"
+#include "vantel/ui/UIGraphicMaskVertex.h"
 #include "vantel/ui/UIView.h"
 #include "vantel/ui/Window.h"
 #include "vantel/ui/WindowManager.h"
@@ -93,6 +98,11 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
+    RegisterOnce<AbsUIGraphicMask>(registry);
+    RegisterOnce<UIGraphicMaskShader>(registry);
+    RegisterOnce<UIGraphicMaskVertex>(registry);
+    RegisterOnce<HoleMask>(registry);
+    RegisterOnce<HoleImage>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
