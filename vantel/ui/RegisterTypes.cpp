@@ -9,9 +9,13 @@
 #include "vantel/ui/AlertDialog.h"
 #include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
+#include "vantel/ui/AspectRatioFitterHelper.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
+#include "vantel/ui/BarViewColor.h"
+#include "vantel/ui/BarViewSizeAnchors.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/DissloveUIAnimation.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackMove.h"
 #include "vantel/ui/FeedbackPosition.h"
@@ -31,10 +35,13 @@
 #include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
+#include "vantel/ui/ImageSliced.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/ProgressBar.h"
+#include "vantel/ui/ProgressBarView.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
@@ -75,6 +82,13 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<UIAnimation>(registry);
     RegisterOnce<AlphaAnimation>(registry);
     RegisterOnce<GenericUIAnimator>(registry);
+    RegisterOnce<DissloveUIAnimation>(registry);
+    RegisterOnce<ProgressBarView>(registry);
+    RegisterOnce<ProgressBar>(registry);
+    RegisterOnce<BarViewSizeAnchors>(registry);
+    RegisterOnce<BarViewColor>(registry);
+    RegisterOnce<ImageSliced>(registry);
+    RegisterOnce<AspectRatioFitterHelper>(registry);
     RegisterOnce<IState>(registry);
     RegisterOnce<BaseState>(registry);
     RegisterOnce<MyThreadState>(registry);
