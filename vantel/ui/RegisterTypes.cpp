@@ -17,11 +17,24 @@
 #include "vantel/ui/BaseState.h"
 #include "vantel/ui/DissloveUIAnimation.h"
 #include "vantel/ui/Feedback.h"
+#include "vantel/ui/FeedbackAction.h"
+#include "vantel/ui/FeedbackAnimation.h"
+#include "vantel/ui/FeedbackAnimator.h"
+#include "vantel/ui/FeedbackAudioSource.h"
+#include "vantel/ui/FeedbackHighLight.h"
+#include "vantel/ui/FeedbackITMPNumberText.h"
 #include "vantel/ui/FeedbackMove.h"
+#include "vantel/ui/FeedbackParticle.h"
+#include "vantel/ui/FeedbackPlayFeedbacks.h"
 #include "vantel/ui/FeedbackPosition.h"
+#include "vantel/ui/FeedbackPrimaryMask.h"
+#include "vantel/ui/FeedbackProgressBar.h"
 #include "vantel/ui/FeedbackPunch.h"
 #include "vantel/ui/FeedbackScale.h"
+#include "vantel/ui/FeedbackSetActive.h"
 #include "vantel/ui/FeedbackShoke.h"
+#include "vantel/ui/FeedbackSpineRePlay.h"
+#include "vantel/ui/FeedbackTMPText.h"
 #include "vantel/ui/FeedbackXYSpeedMove.h"
 #include "vantel/ui/FeedbackXYZSpeedMove.h"
 #include "vantel/ui/Feedbacks.h"
@@ -44,6 +57,7 @@
 #include "vantel/ui/ProgressBarView.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
+#include "vantel/ui/TestFeedback.h"
 #include "vantel/ui/TextLocalizationComponent.h"
 #include "vantel/ui/ToastWindow.h"
 #include "vantel/ui/UIAnimation.h"
@@ -116,6 +130,20 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackHighLight>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPrimaryMask>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAudioSource>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAnimation>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAnimator>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackParticle>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackSpineRePlay>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackTMPText>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackITMPNumberText>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackProgressBar>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackSetActive>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPlayFeedbacks>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAction>(registry);
+    RegisterOnce<Runtime::Feedbacks::TestFeedback>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
