@@ -1,0 +1,167 @@
+// The sliced image that crops its corners, the fitter helper that takes a sprite's proportions, and the
+// dissolve animation kind that cannot play.
+
+#include "vantel/ui/ImageSliced.h"
+
+#include "UIFixture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/engine/GameObject.h"
+#include "platform/graphics/Sprite.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/AspectRatioFitter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "vantel/ui/AspectRatioFitterHelper.h"
+#include "vantel/ui/DissloveUIAnimation.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace QX::Vantel::UI::testing {
+namespace {
+
+struct Quad
+{
+    engine::Vector2 min;
+    engine::Vector2 max;
+    engine::Vector2 uvMin;
+    engine::Vector2 uvMax;
+};
+
+std::vector<Quad> QuadsOf(const ui::CanvasRenderer& renderer)
+{
+    std::vector<Quad> quads;
+    const auto& v = renderer.vertices();
+    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
+        quads.push_back({{v[i].position.x, v[i].position.y},
+                         {v[i + 2].position.x, v[i + 2].position.y},
+                         {v[i].uv0.x, v[i].uv0.y},
+                         {v[i + 2].uv0.x, v[i + 2].uv0.y}});
+    }
+    return quads;
+}
+
+class ImageSlicedTest : public UITest
+{
+protected:
+    void TearDown() override
+    {
+        engine::Object::DestroyImmediate(m_sprite.get());
+        engine::Object::DestroyImmediate(m_texture.get());
+        UITest::TearDown();
+    }
+
+    // A 100 x 100 sprite at 100 pixels per unit, with borders left 10, bottom 20, right 30, top 40.
+    engine::Sprite* BorderedSprite()
+    {
+        m_texture = engine::Texture2D::Create(100, 100);
+        m_sprite = engine::Sprite::Create(m_texture.get(), {0.0f, 0.0f, 100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f, 0,
+                                          engine::SpriteMeshType::FullRect, {10.0f, 20.0f, 30.0f, 40.0f});
+        return m_sprite.get();
+    }
+
+    // An image of that size, centred in an overlay canvas.
+    template <class I> static I* MakeImage(float width, float height)
+    {
+        engine::GameObject* root = engine::GameObject::Create("Canvas");
+        ui::RectTransform::GetOrAdd(*root);
+        root->AddComponent<ui::Canvas>();
+        engine::GameObject* go = engine::GameObject::Create("Image");
+        go->transform()->SetParent(root->transform(), false);
+        ui::RectTransform::GetOrAdd(*go)->SetSizeDelta({width, height});
+        return go->AddComponent<I>();
+    }
+
+    engine::Ref<engine::Texture2D> m_texture;
+    engine::Ref<engine::Sprite> m_sprite;
+};
+
+TEST_F(ImageSlicedTest, NarrowerThanItsBorders_ShrinksThemAndCropsTheCorners)
+{
+    const struct
+    {
+        const char* name;
+        float width;
+        bool fillCenter;
+        float columns[4];
+        float us[4];
+        std::size_t quads;
+    } cases[] = {
+        {"wide: as the engine's sliced image", 200.0f, true, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}, 9},
+        {"no centre", 200.0f, false, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}, 8},
+        // 20 wide for borders of 10 + 30: both halve, and so does the part of each corner shown.
+        {"narrower than its borders", 20.0f, true, {-10.0f, -5.0f, -5.0f, 10.0f}, {0, 0.05f, 0.85f, 1}, 9},
+    };
+    engine::Sprite* sprite = BorderedSprite();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* image = MakeImage<ImageSliced>(c.width, 150.0f);
+        image->SetSprite(sprite);
+        image->SetType(ui::Image::Type::Sliced);
+        image->SetFillCenter(c.fillCenter);
+        Step();
+        const std::vector<Quad> quads = QuadsOf(image->canvasRenderer());
+        ASSERT_EQ(quads.size(), c.quads);
+        EXPECT_EQ(image->canvasRenderer().indices().size(), c.quads * 6);
+        const float rows[4] = {-75.0f, -55.0f, 35.0f, 75.0f};
+        const float vs[4] = {0.0f, 0.2f, 0.6f, 1.0f};
+        std::size_t q = 0;
+        for (int x = 0; x < 3; ++x) {
+            for (int y = 0; y < 3; ++y) {
+                if (!c.fillCenter && x == 1 && y == 1) {
+                    continue;
+                }
+                SCOPED_TRACE(x * 3 + y);
+                EXPECT_NEAR(quads[q].min.x, c.columns[x], 1e-4f);
+                EXPECT_NEAR(quads[q].max.x, c.columns[x + 1], 1e-4f);
+                EXPECT_NEAR(quads[q].min.y, rows[y], 1e-4f);
+                EXPECT_NEAR(quads[q].max.y, rows[y + 1], 1e-4f);
+                EXPECT_NEAR(quads[q].uvMin.x, c.us[x], 1e-5f);
+                EXPECT_NEAR(quads[q].uvMax.x, c.us[x + 1], 1e-5f);
+                EXPECT_NEAR(quads[q].uvMin.y, vs[y], 1e-5f);
+                EXPECT_NEAR(quads[q].uvMax.y, vs[y + 1], 1e-5f);
+                ++q;
+            }
+        }
+    }
+}
+
+TEST_F(ImageSlicedTest, NotSliced_IsBuiltAsTheEngineBuildsIt)
+{
+    auto* sliced = MakeImage<ImageSliced>(20.0f, 150.0f);
+    auto* plain = MakeImage<ui::Image>(20.0f, 150.0f);
+    engine::Sprite* sprite = BorderedSprite();
+    for (ui::Image* image : {static_cast<ui::Image*>(sliced), plain}) {
+        image->SetSprite(sprite);
+    }
+    Step();
+    EXPECT_EQ(QuadsOf(sliced->canvasRenderer()).size(), 1u);
+    ASSERT_EQ(sliced->canvasRenderer().vertices().size(), plain->canvasRenderer().vertices().size());
+    for (std::size_t i = 0; i < plain->canvasRenderer().vertices().size(); ++i) {
+        EXPECT_EQ(sliced->canvasRenderer().vertices()[i].position, plain->canvasRenderer().vertices()[i].position);
+    }
+}
+
+TEST_F(ImageSlicedTest, FitterHelper_GivesTheFitterTheSpritesProportions)
+{
+    m_texture = engine::Texture2D::Create(100, 100);
+    m_sprite = engine::Sprite::Create(m_texture.get(), {0.0f, 0.0f, 80.0f, 20.0f}, {0.5f, 0.5f});
+    auto* image = MakeImage<ui::Image>(10.0f, 10.0f);
+    image->SetSprite(m_sprite.get());
+    auto* fitter = image->gameObject()->AddComponent<ui::AspectRatioFitter>();
+    image->gameObject()->AddComponent<AspectRatioFitterHelper>();
+    Step();
+    EXPECT_FLOAT_EQ(fitter->aspectRatio(), 4.0f);
+}
+
+TEST_F(ImageSlicedTest, DissolveAnimation_FailsWithNotImplemented)
+{
+    auto* dissolve = engine::GameObject::Create("View")->AddComponent<DissloveUIAnimation>();
+    EXPECT_THROW(dissolve->Play(), base::NotImplementedException);
+    EXPECT_NE(engine::TypeRegistry::Main().Find("DissloveUIAnimation"), nullptr);
+    EXPECT_NE(engine::TypeRegistry::Main().Find("AspectRatioFitterHelper"), nullptr);
+}
+
+} // namespace
+} // namespace QX::Vantel::UI::testing
