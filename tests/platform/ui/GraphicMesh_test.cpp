@@ -9,37 +9,17 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexHelper.h"
+#include "tests/platform/ui/MeshQuads.h"
 #include "tests/platform/ui/UiFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <vector>
 
 namespace ui::testing {
 
 namespace {
-
-struct Quad
-{
-    engine::Vector2 min;
-    engine::Vector2 max;
-    engine::Vector2 uvMin;
-    engine::Vector2 uvMax;
-};
-
-// The quads of a mesh made of quads (four vertices, two triangles each), in order.
-std::vector<Quad> QuadsOf(const CanvasRenderer& renderer)
-{
-    std::vector<Quad> quads;
-    const auto& v = renderer.vertices();
-    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
-        quads.push_back({{v[i].position.x, v[i].position.y},
-                         {v[i + 2].position.x, v[i + 2].position.y},
-                         {v[i].uv0.x, v[i].uv0.y},
-                         {v[i + 2].uv0.x, v[i + 2].uv0.y}});
-    }
-    return quads;
-}
 
 // The area the triangles of a mesh cover.
 float AreaOf(const CanvasRenderer& renderer)

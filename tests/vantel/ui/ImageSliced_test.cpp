@@ -11,6 +11,7 @@
 #include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "tests/platform/ui/MeshQuads.h"
 #include "vantel/ui/AspectRatioFitterHelper.h"
 #include "vantel/ui/DissloveUIAnimation.h"
 
@@ -21,26 +22,8 @@
 namespace QX::Vantel::UI::testing {
 namespace {
 
-struct Quad
-{
-    engine::Vector2 min;
-    engine::Vector2 max;
-    engine::Vector2 uvMin;
-    engine::Vector2 uvMax;
-};
-
-std::vector<Quad> QuadsOf(const ui::CanvasRenderer& renderer)
-{
-    std::vector<Quad> quads;
-    const auto& v = renderer.vertices();
-    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
-        quads.push_back({{v[i].position.x, v[i].position.y},
-                         {v[i + 2].position.x, v[i + 2].position.y},
-                         {v[i].uv0.x, v[i].uv0.y},
-                         {v[i + 2].uv0.x, v[i + 2].uv0.y}});
-    }
-    return quads;
-}
+using ui::testing::Quad;
+using ui::testing::QuadsOf;
 
 class ImageSlicedTest : public UITest
 {
