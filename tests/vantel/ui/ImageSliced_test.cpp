@@ -22,7 +22,8 @@
 namespace QX::Vantel::UI::testing {
 namespace {
 
-using ui::testing::Quad;
+using ui::testing::ExpectSlicedGrid;
+using ui::testing::MakeBorderedSprite;
 using ui::testing::QuadsOf;
 
 class ImageSlicedTest : public UITest
@@ -30,18 +31,23 @@ class ImageSlicedTest : public UITest
 protected:
     void TearDown() override
     {
-        engine::Object::DestroyImmediate(m_sprite.get());
-        engine::Object::DestroyImmediate(m_texture.get());
+        for (const engine::Ref<engine::Object>& asset : m_assets) {
+            engine::Object::DestroyImmediate(asset.get());
+        }
         UITest::TearDown();
     }
 
-    // A 100 x 100 sprite at 100 pixels per unit, with borders left 10, bottom 20, right 30, top 40.
+    // A sprite and its texture, destroyed when the test ends.
+    engine::Sprite* Keep(engine::Sprite* sprite)
+    {
+        m_assets.emplace_back(sprite);
+        m_assets.emplace_back(sprite->texture());
+        return sprite;
+    }
     engine::Sprite* BorderedSprite()
     {
-        m_texture = engine::Texture2D::Create(100, 100);
-        m_sprite = engine::Sprite::Create(m_texture.get(), {0.0f, 0.0f, 100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f, 0,
-                                          engine::SpriteMeshType::FullRect, {10.0f, 20.0f, 30.0f, 40.0f});
-        return m_sprite.get();
+        engine::Ref<engine::Texture2D> texture;
+        return Keep(MakeBorderedSprite(texture));
     }
 
     // An image of that size, centred in an overlay canvas.
@@ -56,8 +62,7 @@ protected:
         return go->AddComponent<I>();
     }
 
-    engine::Ref<engine::Texture2D> m_texture;
-    engine::Ref<engine::Sprite> m_sprite;
+    std::vector<engine::Ref<engine::Object>> m_assets;
 };
 
 TEST_F(ImageSlicedTest, NarrowerThanItsBorders_ShrinksThemAndCropsTheCorners)
@@ -69,12 +74,11 @@ TEST_F(ImageSlicedTest, NarrowerThanItsBorders_ShrinksThemAndCropsTheCorners)
         bool fillCenter;
         float columns[4];
         float us[4];
-        std::size_t quads;
     } cases[] = {
-        {"wide: as the engine's sliced image", 200.0f, true, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}, 9},
-        {"no centre", 200.0f, false, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}, 8},
+        {"wide: as the engine's sliced image", 200.0f, true, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}},
+        {"no centre", 200.0f, false, {-100.0f, -90.0f, 70.0f, 100.0f}, {0, 0.1f, 0.7f, 1}},
         // 20 wide for borders of 10 + 30: both halve, and so does the part of each corner shown.
-        {"narrower than its borders", 20.0f, true, {-10.0f, -5.0f, -5.0f, 10.0f}, {0, 0.05f, 0.85f, 1}, 9},
+        {"narrower than its borders", 20.0f, true, {-10.0f, -5.0f, -5.0f, 10.0f}, {0, 0.05f, 0.85f, 1}},
     };
     engine::Sprite* sprite = BorderedSprite();
     for (const auto& c : cases) {
@@ -84,29 +88,9 @@ TEST_F(ImageSlicedTest, NarrowerThanItsBorders_ShrinksThemAndCropsTheCorners)
         image->SetType(ui::Image::Type::Sliced);
         image->SetFillCenter(c.fillCenter);
         Step();
-        const std::vector<Quad> quads = QuadsOf(image->canvasRenderer());
-        ASSERT_EQ(quads.size(), c.quads);
-        EXPECT_EQ(image->canvasRenderer().indices().size(), c.quads * 6);
         const float rows[4] = {-75.0f, -55.0f, 35.0f, 75.0f};
         const float vs[4] = {0.0f, 0.2f, 0.6f, 1.0f};
-        std::size_t q = 0;
-        for (int x = 0; x < 3; ++x) {
-            for (int y = 0; y < 3; ++y) {
-                if (!c.fillCenter && x == 1 && y == 1) {
-                    continue;
-                }
-                SCOPED_TRACE(x * 3 + y);
-                EXPECT_NEAR(quads[q].min.x, c.columns[x], 1e-4f);
-                EXPECT_NEAR(quads[q].max.x, c.columns[x + 1], 1e-4f);
-                EXPECT_NEAR(quads[q].min.y, rows[y], 1e-4f);
-                EXPECT_NEAR(quads[q].max.y, rows[y + 1], 1e-4f);
-                EXPECT_NEAR(quads[q].uvMin.x, c.us[x], 1e-5f);
-                EXPECT_NEAR(quads[q].uvMax.x, c.us[x + 1], 1e-5f);
-                EXPECT_NEAR(quads[q].uvMin.y, vs[y], 1e-5f);
-                EXPECT_NEAR(quads[q].uvMax.y, vs[y + 1], 1e-5f);
-                ++q;
-            }
-        }
+        ExpectSlicedGrid(image->canvasRenderer(), c.columns, rows, c.us, vs, c.fillCenter);
     }
 }
 
@@ -128,10 +112,10 @@ TEST_F(ImageSlicedTest, NotSliced_IsBuiltAsTheEngineBuildsIt)
 
 TEST_F(ImageSlicedTest, FitterHelper_GivesTheFitterTheSpritesProportions)
 {
-    m_texture = engine::Texture2D::Create(100, 100);
-    m_sprite = engine::Sprite::Create(m_texture.get(), {0.0f, 0.0f, 80.0f, 20.0f}, {0.5f, 0.5f});
+    engine::Sprite* wide =
+        Keep(engine::Sprite::Create(engine::Texture2D::Create(100, 100), {0.0f, 0.0f, 80.0f, 20.0f}, {0.5f, 0.5f}));
     auto* image = MakeImage<ui::Image>(10.0f, 10.0f);
-    image->SetSprite(m_sprite.get());
+    image->SetSprite(wide);
     auto* fitter = image->gameObject()->AddComponent<ui::AspectRatioFitter>();
     image->gameObject()->AddComponent<AspectRatioFitterHelper>();
     Step();
