@@ -11,15 +11,32 @@
 #include "vantel/ui/AlertDialog.h"
 #include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
+#include "vantel/ui/AspectRatioFitterHelper.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
+#include "vantel/ui/BarViewColor.h"
+#include "vantel/ui/BarViewSizeAnchors.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/DissloveUIAnimation.h"
 #include "vantel/ui/Feedback.h"
+#include "vantel/ui/FeedbackAction.h"
+#include "vantel/ui/FeedbackAnimation.h"
+#include "vantel/ui/FeedbackAnimator.h"
+#include "vantel/ui/FeedbackAudioSource.h"
+#include "vantel/ui/FeedbackHighLight.h"
+#include "vantel/ui/FeedbackITMPNumberText.h"
 #include "vantel/ui/FeedbackMove.h"
+#include "vantel/ui/FeedbackParticle.h"
+#include "vantel/ui/FeedbackPlayFeedbacks.h"
 #include "vantel/ui/FeedbackPosition.h"
+#include "vantel/ui/FeedbackPrimaryMask.h"
+#include "vantel/ui/FeedbackProgressBar.h"
 #include "vantel/ui/FeedbackPunch.h"
 #include "vantel/ui/FeedbackScale.h"
+#include "vantel/ui/FeedbackSetActive.h"
 #include "vantel/ui/FeedbackShoke.h"
+#include "vantel/ui/FeedbackSpineRePlay.h"
+#include "vantel/ui/FeedbackTMPText.h"
 #include "vantel/ui/FeedbackXYSpeedMove.h"
 #include "vantel/ui/FeedbackXYZSpeedMove.h"
 #include "vantel/ui/Feedbacks.h"
@@ -35,12 +52,16 @@
 #include "vantel/ui/HoleMask.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
+#include "vantel/ui/ImageSliced.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/ProgressBar.h"
+#include "vantel/ui/ProgressBarView.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
+#include "vantel/ui/TestFeedback.h"
 #include "vantel/ui/TextLocalizationComponent.h"
 #include "vantel/ui/ToastWindow.h"
 #include "vantel/ui/UIAnimation.h"
@@ -71,6 +92,13 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<UIAnimation>(registry);
     RegisterOnce<AlphaAnimation>(registry);
     RegisterOnce<GenericUIAnimator>(registry);
+    RegisterOnce<DissloveUIAnimation>(registry);
+    RegisterOnce<ProgressBarView>(registry);
+    RegisterOnce<ProgressBar>(registry);
+    RegisterOnce<BarViewSizeAnchors>(registry);
+    RegisterOnce<BarViewColor>(registry);
+    RegisterOnce<ImageSliced>(registry);
+    RegisterOnce<AspectRatioFitterHelper>(registry);
     RegisterOnce<IState>(registry);
     RegisterOnce<BaseState>(registry);
     RegisterOnce<MyThreadState>(registry);
@@ -103,6 +131,20 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<UIGraphicMaskVertex>(registry);
     RegisterOnce<HoleMask>(registry);
     RegisterOnce<HoleImage>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackHighLight>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPrimaryMask>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAudioSource>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAnimation>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAnimator>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackParticle>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackSpineRePlay>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackTMPText>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackITMPNumberText>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackProgressBar>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackSetActive>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackPlayFeedbacks>(registry);
+    RegisterOnce<Runtime::Feedbacks::FeedbackAction>(registry);
+    RegisterOnce<Runtime::Feedbacks::TestFeedback>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)

@@ -9,37 +9,17 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/VertexHelper.h"
+#include "tests/platform/ui/MeshQuads.h"
 #include "tests/platform/ui/UiFixture.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <vector>
 
 namespace ui::testing {
 
 namespace {
-
-struct Quad
-{
-    engine::Vector2 min;
-    engine::Vector2 max;
-    engine::Vector2 uvMin;
-    engine::Vector2 uvMax;
-};
-
-// The quads of a mesh made of quads (four vertices, two triangles each), in order.
-std::vector<Quad> QuadsOf(const CanvasRenderer& renderer)
-{
-    std::vector<Quad> quads;
-    const auto& v = renderer.vertices();
-    for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
-        quads.push_back({{v[i].position.x, v[i].position.y},
-                         {v[i + 2].position.x, v[i + 2].position.y},
-                         {v[i].uv0.x, v[i].uv0.y},
-                         {v[i + 2].uv0.x, v[i + 2].uv0.y}});
-    }
-    return quads;
-}
 
 // The area the triangles of a mesh cover.
 float AreaOf(const CanvasRenderer& renderer)
@@ -71,9 +51,7 @@ protected:
     // A 100 x 100 sprite at 100 pixels per unit, with borders left 10, bottom 20, right 30, top 40.
     engine::Sprite* BorderedSprite()
     {
-        m_texture = engine::Texture2D::Create(100, 100);
-        m_sprite = engine::Sprite::Create(m_texture.get(), {0.0f, 0.0f, 100.0f, 100.0f}, {0.5f, 0.5f}, 100.0f, 0,
-                                          engine::SpriteMeshType::FullRect, {10.0f, 20.0f, 30.0f, 40.0f});
+        m_sprite = MakeBorderedSprite(m_texture);
         return m_sprite.get();
     }
 
@@ -97,12 +75,11 @@ TEST_F(GraphicMeshes, SlicedImage_KeepsItsBorders_AndShrinksThemWhenTheyDoNotFit
         float width;
         bool fillCenter;
         float columns[4];
-        std::size_t quads;
     } cases[] = {
-        {"wide", 200.0f, true, {-100.0f, -90.0f, 70.0f, 100.0f}, 9},
-        {"no centre", 200.0f, false, {-100.0f, -90.0f, 70.0f, 100.0f}, 8},
+        {"wide", 200.0f, true, {-100.0f, -90.0f, 70.0f, 100.0f}},
+        {"no centre", 200.0f, false, {-100.0f, -90.0f, 70.0f, 100.0f}},
         // 20 wide for borders of 10 + 30: both halve.
-        {"narrower than its borders", 20.0f, true, {-10.0f, -5.0f, -5.0f, 10.0f}, 9},
+        {"narrower than its borders", 20.0f, true, {-10.0f, -5.0f, -5.0f, 10.0f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,26 +88,10 @@ TEST_F(GraphicMeshes, SlicedImage_KeepsItsBorders_AndShrinksThemWhenTheyDoNotFit
         image->SetType(Image::Type::Sliced);
         image->SetFillCenter(c.fillCenter);
         Step();
-        const std::vector<Quad> quads = QuadsOf(image->canvasRenderer());
-        ASSERT_EQ(quads.size(), c.quads);
-        EXPECT_EQ(image->canvasRenderer().indices().size(), c.quads * 6);
         const float rows[4] = {-75.0f, -55.0f, 35.0f, 75.0f};
         const float us[4] = {0.0f, 0.1f, 0.7f, 1.0f};
         const float vs[4] = {0.0f, 0.2f, 0.6f, 1.0f};
-        std::size_t q = 0;
-        for (int x = 0; x < 3; ++x) {
-            for (int y = 0; y < 3; ++y) {
-                if (!c.fillCenter && x == 1 && y == 1) {
-                    continue;
-                }
-                SCOPED_TRACE(x * 3 + y);
-                ExpectNear(quads[q].min, {c.columns[x], rows[y]});
-                ExpectNear(quads[q].max, {c.columns[x + 1], rows[y + 1]});
-                ExpectNear(quads[q].uvMin, {us[x], vs[y]});
-                ExpectNear(quads[q].uvMax, {us[x + 1], vs[y + 1]});
-                ++q;
-            }
-        }
+        ExpectSlicedGrid(image->canvasRenderer(), c.columns, rows, us, vs, c.fillCenter);
         engine::Object::DestroyImmediate(image->canvas()->gameObject());
         engine::Object::DestroyImmediate(m_sprite.get());
         engine::Object::DestroyImmediate(m_texture.get());
