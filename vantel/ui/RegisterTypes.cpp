@@ -9,9 +9,12 @@
 #include "vantel/ui/AlertDialog.h"
 #include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
+#include "vantel/ui/AlphaCheck.h"
+#include "vantel/ui/AlphaRaycaster.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/Empty4Raycast.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackMove.h"
 #include "vantel/ui/FeedbackPosition.h"
@@ -25,6 +28,7 @@
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
+#include "vantel/ui/Gradient.h"
 #include "vantel/ui/GuideCompleteCondition_ClickAny.h"
 #include "vantel/ui/GuideCompleteCondition_ClickButton.h"
 #include "vantel/ui/GuideConfig.h"
@@ -35,6 +39,8 @@
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/NestedScrollRect.h"
+#include "vantel/ui/SafeArea.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
@@ -102,6 +108,12 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
+    RegisterOnce<Gradient>(registry);
+    RegisterOnce<NestedScrollRect>(registry);
+    RegisterOnce<AlphaRaycaster>(registry);
+    RegisterOnce<AlphaCheck>(registry);
+    RegisterOnce<SafeArea>(registry);
+    RegisterOnce<ui::Empty4Raycast>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
