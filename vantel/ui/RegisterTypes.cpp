@@ -41,6 +41,7 @@
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/NestedScrollRect.h"
 #include "vantel/ui/SafeArea.h"
+#include "vantel/ui/ScrollSnap.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
@@ -114,6 +115,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<AlphaCheck>(registry);
     RegisterOnce<SafeArea>(registry);
     RegisterOnce<ui::Empty4Raycast>(registry);
+    RegisterOnce<ScrollSnap>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
