@@ -14,6 +14,7 @@
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/CameraShoke.h"
 #include "vantel/ui/Empty4Raycast.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackMove.h"
@@ -32,12 +33,15 @@
 #include "vantel/ui/GuideCompleteCondition_ClickAny.h"
 #include "vantel/ui/GuideCompleteCondition_ClickButton.h"
 #include "vantel/ui/GuideConfig.h"
+#include "vantel/ui/GuideHeightLightComponent.h"
 #include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
+#include "vantel/ui/LayerSort.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
+#include "vantel/ui/ModelRotate.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/NestedScrollRect.h"
 #include "vantel/ui/SafeArea.h"
@@ -116,6 +120,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<SafeArea>(registry);
     RegisterOnce<ui::Empty4Raycast>(registry);
     RegisterOnce<ScrollSnap>(registry);
+    RegisterOnce<::GuideHeightLightComponent>(registry);
+    RegisterOnce<::LayerSort>(registry);
+    RegisterOnce<::CameraShoke>(registry);
+    RegisterOnce<::ModelRotate>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)

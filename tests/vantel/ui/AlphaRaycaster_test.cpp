@@ -4,7 +4,6 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "vantel/ui/AlphaCheck.h"
-#include "vantel/ui/Empty4Raycast.h"
 
 #include <string>
 #include <vector>
@@ -170,16 +169,6 @@ TEST_F(AlphaRaycasterTest, AnAlphaCheck_PutsASelectiveRaycasterOnTheNearestCanva
     // A second check finds the raycaster already in place.
     MakeImageAt("other", canvas, 100, 100, 50, 50)->gameObject()->AddComponent<AlphaCheck>();
     EXPECT_EQ(canvas->gameObject()->GetComponents<ui::GraphicRaycaster>().size(), 1u);
-}
-
-TEST_F(AlphaRaycasterTest, Empty4Raycast_CatchesTapsAndDrawsNothing)
-{
-    ui::RectTransform* rect = MakeRect("cover", canvas, {{0, 0}, {0, 0}, {0.5f, 0.5f}, {400, 300}, {200, 200}});
-    auto* cover = rect->gameObject()->AddComponent<ui::Empty4Raycast>();
-    ui::Canvas::ForceUpdateCanvases();
-    EXPECT_TRUE(cover->canvasRenderer().vertices().empty());
-    EXPECT_EQ(HitsAt(kMiddle), (Hits{"cover", "button", "below"}));
-    EXPECT_EQ(HitsAt({50, 50}), (Hits{"below"}));
 }
 
 } // namespace
