@@ -4,15 +4,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/graphics/Camera.h"
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "vantel/ui/AlphaCheck.h"
 
-#include <cmath>
 #include <exception>
 #include <string>
 
@@ -49,7 +46,7 @@ void AlphaRaycaster::Raycast(const ui::PointerEventData& eventData, std::vector<
         }
         const float threshold = check ? check->AlphaThreshold : AlphaThreshold;
         const bool includeMaterialAlpha = check ? check->IncludeMaterialAlpha : IncludeMaterialAlpha;
-        if (!Keeps(*image, eventData.position, threshold, includeMaterialAlpha)) {
+        if (!Keeps(*image, results[i], threshold, includeMaterialAlpha)) {
             m_toExclude.push_back(results[i]);
         }
     }
@@ -68,11 +65,11 @@ void AlphaRaycaster::Raycast(const ui::PointerEventData& eventData, std::vector<
     m_toExclude.clear();
 }
 
-bool AlphaRaycaster::Keeps(const ui::Image& image, engine::Vector2 screenPoint, float threshold,
+bool AlphaRaycaster::Keeps(const ui::Image& image, const ui::RaycastResult& hit, float threshold,
                            bool includeMaterialAlpha) const
 {
     try {
-        const std::optional<float> alpha = AlphaAt(image, screenPoint);
+        const std::optional<float> alpha = AlphaAt(image, hit);
         if (!alpha) {
             return true;
         }
@@ -86,7 +83,7 @@ bool AlphaRaycaster::Keeps(const ui::Image& image, engine::Vector2 screenPoint, 
     }
 }
 
-std::optional<float> AlphaRaycaster::AlphaAt(const ui::Image& image, engine::Vector2 screenPoint) const
+std::optional<float> AlphaRaycaster::AlphaAt(const ui::Image& image, const ui::RaycastResult& hit) const
 {
     const engine::Sprite* sprite = image.sprite();
     auto* texture = dynamic_cast<const engine::Texture2D*>(image.mainTexture());
@@ -94,27 +91,8 @@ std::optional<float> AlphaRaycaster::AlphaAt(const ui::Image& image, engine::Vec
     if (sprite == nullptr || texture == nullptr || rect == nullptr) {
         return std::nullopt;
     }
-    // Where the pointer meets the image's plane, in the image's local space.
-    const engine::Transform& t = *image.transform();
-    const engine::Vector3 origin = t.position();
-    const engine::Vector3 normal = t.rotation() * engine::Vector3::forward();
-    engine::Vector3 world;
-    if (const engine::Camera* camera = eventCamera()) {
-        const engine::Ray ray = camera->ScreenPointToRay(engine::Vector3(screenPoint.x, screenPoint.y, 0.0f));
-        const float facing = engine::Vector3::Dot(ray.direction(), normal);
-        if (std::fabs(facing) < 1e-6f) {
-            return std::nullopt;
-        }
-        world = ray.GetPoint(engine::Vector3::Dot(origin - ray.origin(), normal) / facing);
-    } else {
-        if (std::fabs(normal.z) < 1e-6f) {
-            return std::nullopt;
-        }
-        const float z =
-            origin.z - ((screenPoint.x - origin.x) * normal.x + (screenPoint.y - origin.y) * normal.y) / normal.z;
-        world = engine::Vector3(screenPoint.x, screenPoint.y, z);
-    }
-    const engine::Vector3 local = t.InverseTransformPoint(world);
+    // The raycast found where the pointer meets the image's plane.
+    const engine::Vector3 local = image.transform()->InverseTransformPoint(hit.worldPosition);
 
     const engine::Rect textureRect = sprite->textureRect();
     const engine::Rect own = rect->rect();

@@ -43,10 +43,10 @@ protected:
     void OnEnable() override;
 
 private:
-    // Whether the hit at screenPoint on image stays; a pixel that cannot be read keeps it.
-    bool Keeps(const ui::Image& image, engine::Vector2 screenPoint, float threshold, bool includeMaterialAlpha) const;
-    // The alpha under the point; nothing when it cannot be read.
-    std::optional<float> AlphaAt(const ui::Image& image, engine::Vector2 screenPoint) const;
+    // Whether the hit on image stays; a pixel that cannot be read keeps it.
+    bool Keeps(const ui::Image& image, const ui::RaycastResult& hit, float threshold, bool includeMaterialAlpha) const;
+    // The alpha under the hit; nothing when it cannot be read.
+    std::optional<float> AlphaAt(const ui::Image& image, const ui::RaycastResult& hit) const;
 
     std::vector<ui::RaycastResult> m_toExclude;
 };
