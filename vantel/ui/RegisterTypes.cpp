@@ -11,13 +11,17 @@
 #include "vantel/ui/AlertDialog.h"
 #include "vantel/ui/AlertDialogWindow.h"
 #include "vantel/ui/AlphaAnimation.h"
+#include "vantel/ui/AlphaCheck.h"
+#include "vantel/ui/AlphaRaycaster.h"
 #include "vantel/ui/AspectRatioFitterHelper.h"
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BarViewColor.h"
 #include "vantel/ui/BarViewSizeAnchors.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/CameraShoke.h"
 #include "vantel/ui/DissloveUIAnimation.h"
+#include "vantel/ui/Empty4Raycast.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackAction.h"
 #include "vantel/ui/FeedbackAnimation.h"
@@ -44,21 +48,28 @@
 #include "vantel/ui/GameInState.h"
 #include "vantel/ui/GenericUIAnimator.h"
 #include "vantel/ui/GlobalWindowManager.h"
+#include "vantel/ui/Gradient.h"
 #include "vantel/ui/GuideCompleteCondition_ClickAny.h"
 #include "vantel/ui/GuideCompleteCondition_ClickButton.h"
 #include "vantel/ui/GuideConfig.h"
+#include "vantel/ui/GuideHeightLightComponent.h"
 #include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/HoleImage.h"
 #include "vantel/ui/HoleMask.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
 #include "vantel/ui/ImageSliced.h"
+#include "vantel/ui/LayerSort.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
+#include "vantel/ui/ModelRotate.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/NestedScrollRect.h"
 #include "vantel/ui/ProgressBar.h"
 #include "vantel/ui/ProgressBarView.h"
+#include "vantel/ui/SafeArea.h"
+#include "vantel/ui/ScrollSnap.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TestFeedback.h"
@@ -145,6 +156,17 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Runtime::Feedbacks::FeedbackPlayFeedbacks>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbackAction>(registry);
     RegisterOnce<Runtime::Feedbacks::TestFeedback>(registry);
+    RegisterOnce<Gradient>(registry);
+    RegisterOnce<NestedScrollRect>(registry);
+    RegisterOnce<AlphaRaycaster>(registry);
+    RegisterOnce<AlphaCheck>(registry);
+    RegisterOnce<SafeArea>(registry);
+    RegisterOnce<ui::Empty4Raycast>(registry);
+    RegisterOnce<ScrollSnap>(registry);
+    RegisterOnce<::GuideHeightLightComponent>(registry);
+    RegisterOnce<::LayerSort>(registry);
+    RegisterOnce<::CameraShoke>(registry);
+    RegisterOnce<::ModelRotate>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
