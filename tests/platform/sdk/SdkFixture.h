@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace sdk::testing {
 
@@ -74,6 +75,16 @@ protected:
         for (double t = 0.0; t < seconds - 1e-9; t += dt) {
             engine::Loop::Step(dt);
         }
+    }
+
+    // The calls an SDK recorded, each as its name and its arguments' JSON.
+    static std::vector<std::string> RecordedCalls(const std::string& sdk)
+    {
+        std::vector<std::string> calls;
+        for (const SdkRecord& record : AnalyticsLog::Instance().Records(sdk)) {
+            calls.push_back(record.call + " " + record.args.dump());
+        }
+        return calls;
     }
 
     std::string DataFolder() const { return m_data.File("data"); }
