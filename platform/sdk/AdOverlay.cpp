@@ -77,10 +77,9 @@ AdOverlay* AdOverlay::Create(AdKind kind, const std::string& unitId, const std::
     backdrop->SetColor({0.05f, 0.05f, 0.1f, 0.92f});
 
     const std::string kindName = kind == AdKind::Rewarded ? "Rewarded advert" : "Interstitial advert";
-    overlay->m_title = engine::Ref<ui::Text>(MakeText("Title", parent, {0.5f, 0.6f}, {600.0f, 120.0f}, 36,
-                                                      kindName + "\n" + placement));
-    overlay->m_countDown =
-        engine::Ref<ui::Text>(MakeText("CountDown", parent, {0.5f, 0.45f}, {400.0f, 80.0f}, 48, ""));
+    overlay->m_title = engine::Ref<ui::Text>(
+        MakeText("Title", parent, {0.5f, 0.6f}, {600.0f, 120.0f}, 36, kindName + "\n" + placement));
+    overlay->m_countDown = engine::Ref<ui::Text>(MakeText("CountDown", parent, {0.5f, 0.45f}, {400.0f, 80.0f}, 48, ""));
 
     ui::RectTransform* closeRect =
         MakeRect("Close", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f});

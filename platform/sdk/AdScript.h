@@ -18,14 +18,12 @@ struct LoadScript
     double revenue = 0.0;
     int32_t errorCode = 0;
 
-    static LoadScript Fill(double delay, std::string networkName, double revenue, std::string networkPlacement = "local")
+    static LoadScript Fill(double delay, std::string networkName, double revenue,
+                           std::string networkPlacement = "local")
     {
         return {true, delay, std::move(networkName), std::move(networkPlacement), revenue, 0};
     }
-    static LoadScript Fail(double delay, int32_t errorCode)
-    {
-        return {false, delay, {}, {}, 0.0, errorCode};
-    }
+    static LoadScript Fail(double delay, int32_t errorCode) { return {false, delay, {}, {}, 0.0, errorCode}; }
 };
 
 enum class ShowScript

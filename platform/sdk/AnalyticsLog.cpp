@@ -4,11 +4,12 @@
 #include "platform/engine/Debug.h"
 #include "platform/sdk/SdkSettings.h"
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 namespace sdk {
 
@@ -82,14 +83,12 @@ AnalyticsLog::~AnalyticsLog()
 
 std::filesystem::path AnalyticsLog::FileOf(std::string_view sdk)
 {
-    return std::filesystem::path(engine::Application::persistentDataPath()) / kFolder /
-           (std::string(sdk) + ".jsonl");
+    return std::filesystem::path(engine::Application::persistentDataPath()) / kFolder / (std::string(sdk) + ".jsonl");
 }
 
 std::filesystem::path AnalyticsLog::RotatedFileOf(std::string_view sdk)
 {
-    return std::filesystem::path(engine::Application::persistentDataPath()) / kFolder /
-           (std::string(sdk) + ".1.jsonl");
+    return std::filesystem::path(engine::Application::persistentDataPath()) / kFolder / (std::string(sdk) + ".1.jsonl");
 }
 
 void AnalyticsLog::Append(std::string_view sdk, std::string_view call, nlohmann::ordered_json args, bool toFile)

@@ -1,5 +1,6 @@
 #include "platform/sdk/AppsFlyer.h"
 
+#include "platform/engine/Application.h"
 #include "platform/sdk/AnalyticsLog.h"
 #include "platform/sdk/InstallationId.h"
 #include "platform/sdk/SdkDispatcher.h"
@@ -147,6 +148,9 @@ void AppsFlyer::startSDK()
     if (outcome == ConversionOutcome::None || !state.listener) {
         return;
     }
+    // The worker must not outlive the program's quitting: the listener belongs to the services.
+    engine::Application::quitting().Unsubscribe(&AppsFlyer::Shutdown);
+    engine::Application::quitting().Subscribe(&AppsFlyer::Shutdown);
     const auto delay = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(settings.mConversionDelay > 0.0f ? settings.mConversionDelay : 0.0f));
     TheWorker().Post({Clock::now() + delay, state.listener, outcome,

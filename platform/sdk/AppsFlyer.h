@@ -2,7 +2,7 @@
 // The local attribution SDK. Each start delivers the conversion outcome the settings name (the conversion
 // text, a failure, or nothing) to the listener after the settings' delay, on the SDK's own worker thread,
 // as an attribution SDK does: the listener must move what it learns to the main thread itself. The worker
-// is started by the first start and joined at shutdown (and by Reset), cutting pending deliveries short.
+// is started by the first start and joined when the program quits (and by Reset), cutting pending deliveries short.
 // The calls are made on the main thread; initialisations and starts are counted, events also go to the
 // analytics records (AnalyticsLog, SDK "AppsFlyer"), and the developer key stays in memory only.
 

@@ -2,11 +2,12 @@
 
 #include "platform/engine/Application.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sys/stat.h>
 
 namespace sdk {
 
@@ -30,9 +31,9 @@ std::string Make(const std::string& name)
     if (name == "android_id") {
         return InstallationId::RandomHex(16);
     }
-    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
     return std::to_string(now) + "-" + InstallationId::RandomDigits(19);
 }
 

@@ -92,8 +92,8 @@ JavaValue JavaVm::GetStatic(const std::string& className, const std::string& fie
     return (*read)();
 }
 
-JavaValue JavaVm::Run(const JavaClassDefinition& type, const JavaObject& self, const std::string& method,
-                      bool isStatic, const std::vector<JavaValue>& args)
+JavaValue JavaVm::Run(const JavaClassDefinition& type, const JavaObject& self, const std::string& method, bool isStatic,
+                      const std::vector<JavaValue>& args)
 {
     bool nameKnown = false;
     const JavaMethod* found = type.Find(method, isStatic, args, nameKnown);

@@ -8,10 +8,9 @@ namespace support {
 namespace {
 
 constexpr BackendRoute kRoutes[] = {
-    BackendRoute::WaitWindowSwitch, BackendRoute::RevenueThreshold, BackendRoute::LogServer,
-    BackendRoute::Login,            BackendRoute::UserType,         BackendRoute::NonOrganicTag,
-    BackendRoute::GameData,         BackendRoute::AbGroups,         BackendRoute::AbUpload,
-    BackendRoute::AdPlayRules,      BackendRoute::Country,
+    BackendRoute::WaitWindowSwitch, BackendRoute::RevenueThreshold, BackendRoute::LogServer, BackendRoute::Login,
+    BackendRoute::UserType,         BackendRoute::NonOrganicTag,    BackendRoute::GameData,  BackendRoute::AbGroups,
+    BackendRoute::AbUpload,         BackendRoute::AdPlayRules,      BackendRoute::Country,
 };
 
 std::string TodayUtc()
@@ -28,11 +27,12 @@ std::string TodayUtc()
 
 LocalBackend::LocalBackend() : LocalBackend(Options{}) {}
 
-LocalBackend::LocalBackend(Options options) : m_server([&] {
-    LocalHttpServer::Options server;
-    server.host = options.host;
-    return server;
-}())
+LocalBackend::LocalBackend(Options options)
+    : m_server([&] {
+          LocalHttpServer::Options server;
+          server.host = options.host;
+          return server;
+      }())
 {
     for (const BackendRoute route : kRoutes) {
         const char* method = route == BackendRoute::Country ? "GET" : "POST";

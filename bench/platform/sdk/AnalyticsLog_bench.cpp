@@ -5,12 +5,12 @@
 // "record_ns" per record, "baseline_ns" per baseline line and "ratio", stand-in time over baseline time:
 // the price of writing each line as it comes, so that a crash loses none of them.
 
-#include "platform/engine/Application.h"
 #include "platform/sdk/AnalyticsLog.h"
-#include "platform/sdk/Flurry.h"
-#include "platform/sdk/SdkSettings.h"
 
 #include "bench/support/Alternation.h"
+#include "platform/engine/Application.h"
+#include "platform/sdk/Flurry.h"
+#include "platform/sdk/SdkSettings.h"
 
 #include <benchmark/benchmark.h>
 

@@ -86,9 +86,12 @@ TEST_F(AdNetworkTest, Calls_AreRecordedInOrder_AndTheKeyIsKeptApart)
     ads.ShowInterstitial("I", "Game_Over");
 
     const std::vector<AdCall> expected{
-        {"SetSdkKey", "", "", std::nullopt},        {"InitializeSdk", "", "", std::nullopt},
-        {"SetHasUserConsent", "", "", true},        {"SetIsAgeRestrictedUser", "", "", false},
-        {"LoadInterstitial", "I", "", std::nullopt}, {"LoadRewardedAd", "R", "", std::nullopt},
+        {"SetSdkKey", "", "", std::nullopt},
+        {"InitializeSdk", "", "", std::nullopt},
+        {"SetHasUserConsent", "", "", true},
+        {"SetIsAgeRestrictedUser", "", "", false},
+        {"LoadInterstitial", "I", "", std::nullopt},
+        {"LoadRewardedAd", "R", "", std::nullopt},
         {"ShowRewardedAd", "R", "Double_Reward", std::nullopt},
         {"ShowInterstitial", "I", "Game_Over", std::nullopt},
     };

@@ -5,15 +5,16 @@
 #include "platform/sdk/CrashReporter.h"
 #include "platform/sdk/Flurry.h"
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace sdk::testing {
@@ -62,7 +63,9 @@ TEST_F(AnalyticsLogTest, TenThousandRecords_ParseLineByLine_InOrder_ReadableByTh
     }
     EXPECT_EQ(AnalyticsLog::Instance().Records("Flurry").size(), 10000u);
 
-    struct stat info{};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(file.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

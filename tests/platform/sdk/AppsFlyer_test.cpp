@@ -105,6 +105,14 @@ TEST_F(AppsFlyerTest, Reset_JoinsTheWorker_AndDropsADeliveryStillWaiting)
     EXPECT_EQ(listener.use_count(), 1) << "the SDK let go of the listener";
 }
 
+TEST_F(AppsFlyerTest, Quitting_JoinsTheWorker)
+{
+    Start(ConversionOutcome::Success, 30.0f);
+    engine::Application::NotifyQuitting();
+    EXPECT_EQ(listener.use_count(), 2) << "the pending delivery was dropped; only the SDK holds the listener";
+    EXPECT_EQ(AppsFlyer::DeliveredCount(), 0);
+}
+
 TEST_F(AppsFlyerTest, Calls_AreRecordedInOrder_EventsAlsoInTheFile_AndTheIdIsKept)
 {
     AppsFlyer::initSDK("dev-key", "com.qx.bingo", nullptr);

@@ -56,7 +56,11 @@ TEST_F(JavaVmTest, Calls_AreRecordedWithTheirJavaTypesAndValues_InOrder)
         {mv, "setVerboseLogging", false, Args{{"boolean", "false"}}},
         {mv, "setUserRegisterTime", false, Args{{"long", "1700000000123"}}},
         {mv, "logAdImpression", false,
-         Args{{"int", "0"}, {"String", "unit"}, {"String", "Pangle"}, {"String", "slot"}, {"double", "0.046"},
+         Args{{"int", "0"},
+              {"String", "unit"},
+              {"String", "Pangle"},
+              {"String", "slot"},
+              {"double", "0.046"},
               {"String", "USD"}}},
         {mv, "setUserGroup", false, Args{{"null", "null"}}},
         {mv, "getCustomerUserId", false, {}},
@@ -84,10 +88,10 @@ TEST_F(JavaVmTest, UnknownNamesAndUnfitArguments_RaiseJavaExceptions)
         {"String for boolean", [&] { sdk.Call("setVerboseLogging", "true"); }, "java.lang.NoSuchMethodError"},
         {"int for long", [&] { sdk.Call("setUserRegisterTime", int32_t{5}); }, "java.lang.NoSuchMethodError"},
         {"too few arguments", [&] { sdk.Call("logEvent", "name"); }, "java.lang.NoSuchMethodError"},
-        {"instance method called static",
-         [] { JavaClass(AndroidClasses::kMvSdkClass).CallStatic("flush"); }, "java.lang.NoSuchMethodError"},
-        {"unknown static field",
-         [] { JavaClass(AndroidClasses::kPlayerClass).GetStatic("currentWindow"); }, "java.lang.NoSuchFieldError"},
+        {"instance method called static", [] { JavaClass(AndroidClasses::kMvSdkClass).CallStatic("flush"); },
+         "java.lang.NoSuchMethodError"},
+        {"unknown static field", [] { JavaClass(AndroidClasses::kPlayerClass).GetStatic("currentWindow"); },
+         "java.lang.NoSuchFieldError"},
         {"result of another type", [&] { sdk.Call<int32_t>("getCustomerUserId"); }, "java.lang.ClassCastException"},
         {"call on null", [] { JavaObject().Call("flush"); }, "java.lang.NullPointerException"},
         {"fitting call", [&] { sdk.Call("logEvent", "name", "{}"); }, ""},
@@ -141,8 +145,8 @@ TEST_F(JavaVmTest, AndroidId_IsTheConfiguredOne_OrOneMadeOnceAndKept)
     const auto androidId = [] {
         const JavaObject activity = JavaClass(AndroidClasses::kPlayerClass).GetStatic<JavaObject>("currentActivity");
         const JavaObject resolver = activity.Call<JavaObject>("getContentResolver");
-        return JavaClass(AndroidClasses::kSecureSettingsClass).CallStatic<std::string>("getString", resolver,
-                                                                                         "android_id");
+        return JavaClass(AndroidClasses::kSecureSettingsClass)
+            .CallStatic<std::string>("getString", resolver, "android_id");
     };
     const std::string made = androidId();
     EXPECT_EQ(made.size(), 16u);

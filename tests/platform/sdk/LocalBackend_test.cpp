@@ -109,9 +109,9 @@ TEST_F(LocalBackendTest, Requests_RecordTheirFormFieldsInOrder_WithEitherSpaceEn
         SCOPED_TRACE(body);
         // The raw body, exactly as a client may encode it.
         httplib::Client client("127.0.0.1", backend.server().port());
-        const auto reply = client.Post(LocalBackend::PathOf(BackendRoute::UserType),
-                                       {{"Authorization", LocalBackend::kToken}}, body,
-                                       "application/x-www-form-urlencoded");
+        const auto reply =
+            client.Post(LocalBackend::PathOf(BackendRoute::UserType), {{"Authorization", LocalBackend::kToken}}, body,
+                        "application/x-www-form-urlencoded");
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 200);
     }
@@ -131,9 +131,8 @@ TEST_F(LocalBackendTest, ScriptedReplies_GoOutPerRequest_WithTheirStatusHeadersA
 {
     LocalBackend::Reply tagged = LocalBackend::Json(R"({"code":200,"msg":"","data":{"userType":1}})");
     tagged.headers.push_back({"Authorization", "Bearer renewed"});
-    backend.Script(BackendRoute::UserType,
-                   {LocalBackend::Json(R"({"code":"500","msg":"busy","data":{}})", 200), LocalBackend::Json("<html>", 502),
-                    tagged});
+    backend.Script(BackendRoute::UserType, {LocalBackend::Json(R"({"code":"500","msg":"busy","data":{}})", 200),
+                                            LocalBackend::Json("<html>", 502), tagged});
 
     const auto first = Post(BackendRoute::UserType, {});
     EXPECT_EQ(first->text(), R"({"code":"500","msg":"busy","data":{}})");

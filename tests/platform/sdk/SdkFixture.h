@@ -17,6 +17,7 @@
 #include "tests/platform/engine/ScratchDirectory.h"
 
 #include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
