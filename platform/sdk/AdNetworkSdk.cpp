@@ -90,24 +90,17 @@ void AdNetworkSdk::ShowRewardedAd(const std::string& unitId, const std::string& 
 
 void AdNetworkSdk::ScriptLoad(const std::string& unitId, LoadScript script)
 {
-    // A script is kept per unit id whatever the kind, as a test names the unit only.
-    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
-        UnitOf(kind, unitId).loads.push_back(script);
-    }
+    m_loadScripts[unitId].push_back(std::move(script));
 }
 
 void AdNetworkSdk::ScriptShow(const std::string& unitId, ShowScript script)
 {
-    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded}) {
-        UnitOf(kind, unitId).shows.push_back(script);
-    }
+    m_showScripts[unitId].push_back(script);
 }
 
 AdNetworkSdk::Unit& AdNetworkSdk::UnitOf(AdKind kind, const std::string& unitId)
 {
-    Unit& unit = m_units[{kind, unitId}];
-    unit.kind = kind;
-    return unit;
+    return m_units[{kind, unitId}];
 }
 
 bool AdNetworkSdk::IsReady(AdKind kind, const std::string& unitId) const
@@ -148,11 +141,9 @@ void AdNetworkSdk::Load(AdKind kind, const std::string& unitId)
     }
 
     LoadScript script;
-    if (!unit.loads.empty()) {
-        script = unit.loads.front();
-        for (AdKind each : {AdKind::Interstitial, AdKind::Rewarded}) {
-            UnitOf(each, unitId).loads.pop_front();
-        }
+    if (auto scripted = m_loadScripts.find(unitId); scripted != m_loadScripts.end() && !scripted->second.empty()) {
+        script = scripted->second.front();
+        scripted->second.pop_front();
     } else {
         const SdkOptions& settings = SdkSettings::Current();
         const bool fills = std::uniform_real_distribution<float>(0.0f, 1.0f)(m_random) < settings.mAdFillRate;
@@ -198,11 +189,9 @@ void AdNetworkSdk::Show(AdKind kind, const std::string& unitId, const std::strin
     unit.state = UnitState::Idle;
     unit.info = {};
     std::optional<ShowScript> script;
-    if (!unit.shows.empty()) {
-        script = unit.shows.front();
-        for (AdKind each : {AdKind::Interstitial, AdKind::Rewarded}) {
-            UnitOf(each, unitId).shows.pop_front();
-        }
+    if (auto scripted = m_showScripts.find(unitId); scripted != m_showScripts.end() && !scripted->second.empty()) {
+        script = scripted->second.front();
+        scripted->second.pop_front();
     }
     if (script == ShowScript::DisplayFailure) {
         FailDisplay(kind, unitId, AdErrorCode::kDisplayFailed, info);
@@ -300,6 +289,8 @@ void AdNetworkSdk::Close(AdKind kind, const AdInfo& info)
 void AdNetworkSdk::Reset()
 {
     m_units.clear();
+    m_loadScripts.clear();
+    m_showScripts.clear();
     m_calls.clear();
     m_sdkKey.clear();
     m_consent.reset();

@@ -122,11 +122,8 @@ private:
 
     struct Unit
     {
-        AdKind kind = AdKind::Interstitial;
         UnitState state = UnitState::Idle;
         AdInfo info;
-        std::deque<LoadScript> loads;
-        std::deque<ShowScript> shows;
     };
 
     AdNetworkSdk();
@@ -141,6 +138,9 @@ private:
     Unit& UnitOf(AdKind kind, const std::string& unitId);
 
     std::map<std::pair<AdKind, std::string>, Unit> m_units;
+    // Scripts by unit id, whatever the kind: a test names the unit only.
+    std::map<std::string, std::deque<LoadScript>> m_loadScripts;
+    std::map<std::string, std::deque<ShowScript>> m_showScripts;
     std::vector<AdCall> m_calls;
     std::string m_sdkKey;
     std::optional<bool> m_consent;

@@ -11,14 +11,14 @@
 #include "platform/engine/Application.h"
 #include "platform/sdk/Flurry.h"
 #include "platform/sdk/SdkSettings.h"
+#include "tests/platform/engine/EnvironmentScope.h"
+#include "tests/platform/engine/ScratchDirectory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,34 +27,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kRecords = 10000;
 
-// A scratch persistent data folder for the run, removed at its end.
-class ScratchData
-{
-public:
-    ScratchData()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "bingo-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot create a scratch folder");
-        }
-        m_path = pattern;
-        setenv("BINGO_DATA_DIR", m_path.c_str(), 1);
-        engine::Application::Reset();
-    }
-    ~ScratchData()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    const std::filesystem::path& path() const noexcept { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 void BM_AnalyticsRecords_StandInsVersusBufferedWrite(benchmark::State& state)
 {
-    ScratchData data;
+    engine::test::ScratchDirectory data;
+    engine::test::EnvironmentScope environment;
+    environment.Set("BINGO_DATA_DIR", data.Path().string());
+    engine::Application::Reset();
     sdk::SdkOptions options;
     options.mAnalyticsFileLimit = 1 << 30;
     sdk::SdkSettings::Override(options);
@@ -77,7 +55,7 @@ void BM_AnalyticsRecords_StandInsVersusBufferedWrite(benchmark::State& state)
             lines.push_back(line + "\n");
         }
     }
-    const std::filesystem::path baselineFile = data.path() / "baseline.jsonl";
+    const std::filesystem::path baselineFile = data.Path() / "baseline.jsonl";
 
     double standInSeconds = 0;
     double baselineSeconds = 0;
