@@ -7,6 +7,7 @@
 #include "platform/engine/RegisterTypes.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/graphics/RegisterTypes.h"
+#include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
@@ -25,6 +26,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     engine::RegisterAudioTypes(registry);
     ui::RegisterTypes(registry);
     tween::RegisterTypes(registry);
+    sdk::RegisterTypes(registry);
     QX::Vantel::Utils::RegisterTypes(registry);
     QX::Vantel::RegisterTypes(registry);
     QX::Vantel::UI::RegisterTypes(registry);

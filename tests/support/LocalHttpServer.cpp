@@ -38,8 +38,6 @@ rVW9XMfDXU2ovf2nNlcprFjMUyY2d9ug2/lpddTxUVG8kHuTR/oEFSbK
 -----END PRIVATE KEY-----
 )";
 
-constexpr const char* kHost = "127.0.0.1";
-
 std::string DecodeComponent(std::string_view text)
 {
     std::string decoded;
@@ -118,8 +116,28 @@ std::optional<std::string> LocalHttpServer::Request::Header(std::string_view nam
 
 LocalHttpServer::LocalHttpServer() : LocalHttpServer(Options{}) {}
 
-LocalHttpServer::LocalHttpServer(Options options) : m_tls(options.tls)
+bool LocalHttpServer::IsLoopback(std::string_view host)
 {
+    int parts = 0;
+    std::size_t start = 0;
+    while (start <= host.size()) {
+        const std::size_t dot = std::min(host.find('.', start), host.size());
+        const std::string_view part = host.substr(start, dot - start);
+        if (part.empty() || part.size() > 3 || part.find_first_not_of("0123456789") != std::string_view::npos ||
+            std::stoi(std::string(part)) > 255 || (parts == 0 && part != "127")) {
+            return false;
+        }
+        ++parts;
+        start = dot + 1;
+    }
+    return parts == 4;
+}
+
+LocalHttpServer::LocalHttpServer(Options options) : m_tls(options.tls), m_host(options.host)
+{
+    if (!IsLoopback(m_host)) {
+        throw std::invalid_argument("LocalHttpServer: refusing to listen on " + m_host + ", not a loopback address");
+    }
     if (options.tls) {
         IdentityFiles identity;
         m_server =
@@ -151,9 +169,9 @@ LocalHttpServer::LocalHttpServer(Options options) : m_tls(options.tls)
     m_server->Delete(any, serve);
     m_server->Options(any, serve);
 
-    m_port = m_server->bind_to_any_port(kHost);
+    m_port = m_server->bind_to_any_port(m_host);
     if (m_port <= 0) {
-        throw std::runtime_error("LocalHttpServer: cannot bind to 127.0.0.1");
+        throw std::runtime_error("LocalHttpServer: cannot bind to " + m_host);
     }
     if (auto* plain = dynamic_cast<Listener<httplib::Server>*>(m_server.get())) {
         plain->WidenBacklog();
@@ -183,7 +201,7 @@ LocalHttpServer::~LocalHttpServer()
 
 std::string LocalHttpServer::Url(std::string_view path) const
 {
-    return std::string(m_tls ? "https://" : "http://") + kHost + ":" + std::to_string(m_port) + std::string(path);
+    return std::string(m_tls ? "https://" : "http://") + m_host + ":" + std::to_string(m_port) + std::string(path);
 }
 
 void LocalHttpServer::Route(std::string method, std::string path, Reply reply)

@@ -66,7 +66,13 @@ public:
         // Keep connections open between requests, for as many requests as come, up to 1 s idle (each holds a
         // thread meanwhile); Stop then waits for idle ones to time out. Off: every reply closes its connection.
         bool keepAlive = false;
+        // The address to listen on: a loopback address (127.x.x.x) only; any other is refused with
+        // std::invalid_argument, so nothing a test serves is reachable from outside the machine.
+        std::string host = "127.0.0.1";
     };
+
+    // Whether host is an IPv4 loopback address, 127.0.0.0/8, written as four decimal numbers.
+    static bool IsLoopback(std::string_view host);
 
     LocalHttpServer();
     explicit LocalHttpServer(Options options);
@@ -75,7 +81,7 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     int port() const noexcept { return m_port; }
-    // "http://127.0.0.1:<port><path>" ("https://..." with tls); `path` starts with '/'.
+    // "http://<host>:<port><path>" ("https://..." with tls); `path` starts with '/'.
     std::string Url(std::string_view path) const;
 
     // Answers requests of `method` ("GET", "POST", ...) to `path` (exact, without query). A later route for
@@ -111,6 +117,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
     bool m_tls = false;
+    std::string m_host;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_stopped;
