@@ -3,6 +3,7 @@
 #include "game/bingo/BingoConfig.h"
 #include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
+#include "game/bingo/CallAndCardData_Random.h"
 #include "game/bingo/CallAndCardType.h"
 #include "game/bingo/CallAndCard_Base.h"
 #include "game/bingo/CardAndCallConfig.h"
@@ -27,6 +28,7 @@
 #include "game/bingo/PopupType.h"
 #include "game/bingo/RewardConfig.h"
 #include "game/bingo/RewardData.h"
+#include "game/bingo/RewardTools.h"
 #include "game/bingo/SlotsConfig.h"
 #include "game/bingo/TreasureBox.h"
 #include "game/bingo/TurntableRewardData.h"
@@ -163,6 +165,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<CashBubble::CashBubbleConfig>(registry);
     RegisterOnce<CallAndCard_Base>(registry);
     RegisterOnce<CardAndCallConfig>(registry);
+    RegisterOnce<CallAndCardData_Random>(registry);
+    RegisterOnce<TreasureBox>(registry);
+    // The selector makes random rounds with this folder's own kind.
+    CallAndCardData_Random::Install();
     // The game's remote configuration assets, loadable through the resource manager.
     QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
     QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
@@ -191,6 +197,8 @@ void Bind(script::ScriptDomain& domain)
     BingoTools::Bind(domain);
     CallAndCard_Base::Bind(domain);
     CardAndCallTools::Bind(domain);
+    RewardTools::Bind(domain);
+    TreasureBox::Bind(domain);
 }
 
 } // namespace BingoGame
