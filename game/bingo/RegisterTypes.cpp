@@ -10,6 +10,9 @@
 #include "game/bingo/CardAndCallTools.h"
 #include "game/bingo/CardNumber.h"
 #include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ClearingWheelConfig.h"
+#include "game/bingo/ClearingWheelPrefs.h"
+#include "game/bingo/ClearingWheelTool.h"
 #include "game/bingo/ColumnName.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
@@ -20,12 +23,14 @@
 #include "game/bingo/HintConfig.h"
 #include "game/bingo/ItemTools.h"
 #include "game/bingo/ItemType.h"
+#include "game/bingo/LuckyWheelMamager.h"
 #include "game/bingo/MarkType.h"
 #include "game/bingo/OpeningType.h"
 #include "game/bingo/PopupConfig.h"
 #include "game/bingo/PopupDataType.h"
 #include "game/bingo/PopupTools.h"
 #include "game/bingo/PopupType.h"
+#include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/RewardConfig.h"
 #include "game/bingo/RewardData.h"
 #include "game/bingo/RewardTools.h"
@@ -34,6 +39,7 @@
 #include "game/bingo/TurntableRewardData.h"
 #include "game/bingo/UserConfig.h"
 #include "game/bingo/UserType.h"
+#include "game/bingo/WheelItem.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Vector3.h"
 #include "platform/script/ScriptDomain.h"
@@ -167,6 +173,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<CardAndCallConfig>(registry);
     RegisterOnce<CallAndCardData_Random>(registry);
     RegisterOnce<TreasureBox>(registry);
+    RegisterOnce<ClearingWheelConfig>(registry);
+    RegisterOnce<PrizeWheel::PrizeWheelDataConfig>(registry);
+    RegisterOnce<WheelItem>(registry);
+    RegisterOnce<LuckyWheel::LuckyWheelMamager>(registry);
     // The selector makes random rounds with this folder's own kind.
     CallAndCardData_Random::Install();
     // The game's remote configuration assets, loadable through the resource manager.
@@ -178,6 +188,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CardAndCallConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<ClearingWheelConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<PrizeWheel::PrizeWheelDataConfig>();
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -199,6 +211,8 @@ void Bind(script::ScriptDomain& domain)
     CardAndCallTools::Bind(domain);
     RewardTools::Bind(domain);
     TreasureBox::Bind(domain);
+    ClearingWheelTool::Bind(domain);
+    ClearingWheelPrefs::Bind(domain);
 }
 
 } // namespace BingoGame

@@ -19,7 +19,18 @@ void RewardTools::Bind(script::ScriptDomain& domain)
         .StaticMethod(
             "GoldCount", +[] { return RewardConfig()._GoldShellData.GoldCount(); })
         .StaticMethod(
-            "GreenCount", +[] { return RewardConfig()._GoldShellData.GreenCount(); });
+            "GreenCount", +[] { return RewardConfig()._GoldShellData.GreenCount(); })
+        // The script owns the rewards and boxes it gets and destroys them when it is done with them.
+        .StaticMethod(
+            "GetBingoReward",
+            +[](int32_t greenAmount) -> TurntableRewardData* { return GetBingoReward(greenAmount).release(); })
+        .StaticMethod(
+            "GetTreasureBox", +[](BoxRewardType type) -> TreasureBox* { return GetTreasureBox(type).release(); })
+        .StaticMethod("GiveTreasureBox", &RewardTools::GiveTreasureBox)
+        .StaticMethod("GetSlotDotIndex", &RewardTools::GetSlotDotIndex)
+        .StaticMethod("GetBoxDotIndex", &RewardTools::GetBoxDotIndex)
+        .StaticMethod("GetRewaedTypes", &RewardTools::GetRewaedTypes)
+        .StaticMethod("GetRewardPowerTypes", &RewardTools::GetRewardPowerTypes);
 }
 
 } // namespace BingoGame
