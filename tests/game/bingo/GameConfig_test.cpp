@@ -1,4 +1,5 @@
 #include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ClearingWheelConfig.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
 #include "game/bingo/GuideConfig.h"
@@ -6,6 +7,7 @@
 #include "game/bingo/ItemTools.h"
 #include "game/bingo/PopupConfig.h"
 #include "game/bingo/PopupTools.h"
+#include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/SlotsConfig.h"
 #include "game/bingo/UserConfig.h"
 #include "platform/base/Culture.h"
@@ -38,7 +40,8 @@ protected:
 TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPassesItsCheck)
 {
     PutContent({Shipped("HintConfig"), Shipped("UserConfig"), Shipped("PopupConfig"), Shipped("DescribeConfig"),
-                Shipped("SlotsConfig"), Shipped("DailyTaskConfig"), Shipped("CashBubbleConfig")});
+                Shipped("SlotsConfig"), Shipped("DailyTaskConfig"), Shipped("CashBubbleConfig"),
+                Shipped("ClearingWheelConfig"), Shipped("PrizeWheelDataConfig")});
     ASSERT_NE(HintConfig::Instance(), nullptr);
     EXPECT_GT(HintConfig::Instance()->StartValue(), 0);
     ASSERT_NE(UserConfig::Instance(), nullptr);
@@ -52,8 +55,15 @@ TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPasses
     ASSERT_NE(SlotsConfig::Instance(), nullptr);
     EXPECT_EQ(SlotsConfig::Instance()->_SuspendData.size(), 5u);
     ASSERT_NE(DailyTask::DailyTaskConfig::Instance(), nullptr);
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->DailyTask().empty());
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->TreasureBox().empty());
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->LaunchSection().empty());
     ASSERT_NE(CashBubble::CashBubbleConfig::Instance(), nullptr);
     EXPECT_EQ(CashBubble::CashBubbleConfig::Instance()->showTime, 45.0f);
+    EXPECT_FALSE(CashBubble::CashBubbleConfig::Instance()->TreasureBox().empty());
+    EXPECT_FALSE(CashBubble::CashBubbleConfig::Instance()->LaunchSection().empty());
+    ASSERT_NE(ClearingWheelConfig::Instance(), nullptr);
+    ASSERT_NE(PrizeWheel::PrizeWheelDataConfig::Instance(), nullptr);
     EXPECT_TRUE(Messages(engine::LogType::Error).empty());
 }
 
@@ -85,6 +95,16 @@ TEST_F(GameConfigTest, FaultyAssets_AreRefusedNamingTheAssetAndTheField)
          [] { return PopupConfig::Instance() != nullptr; }},
         {"Config/CashBubbleConfig.config", R"({"showTime": -1})", "showTime",
          [] { return CashBubble::CashBubbleConfig::Instance() != nullptr; }},
+        {"Config/CashBubbleConfig.config",
+         R"({"_LaunchSection": [{"vLaunchSectionS": [0, 9], "_bingorewarddata_randoms": [{"Probability": -1}]}]})",
+         "_LaunchSection", [] { return CashBubble::CashBubbleConfig::Instance() != nullptr; }},
+        {"Config/DailyTaskConfig.config", R"({"m_dailyTask": [{"m_description": "Play {0}", "m_needNumber": 0}]})",
+         "m_dailyTask", [] { return DailyTask::DailyTaskConfig::Instance() != nullptr; }},
+        {"Config/DailyTaskConfig.config",
+         R"({"_LaunchSection": [{"vLaunchSectionS": [0, 9], "_bingorewarddata_randoms": [{"Probability": 0}]}]})",
+         "_LaunchSection", [] { return DailyTask::DailyTaskConfig::Instance() != nullptr; }},
+        {"Config/PrizeWheelDataConfig.config", R"({"typeDatas": [{"m_wheelType": "a"}, {"m_wheelType": "a"}]})",
+         "typeDatas", [] { return PrizeWheel::PrizeWheelDataConfig::Instance() != nullptr; }},
         {"Config/UserConfig.config", R"({"m_assetsDataSprites": [{"m_assetsName": ""}]})", "m_assetsDataSprites",
          [] { return UserConfig::Instance() != nullptr; }},
     };
