@@ -2,35 +2,22 @@
 
 #include "game/bingo/CardAndCallTools.h"
 #include "platform/base/Exceptions.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/math/Random.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ShippedAndScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
-#include <span>
 #include <string>
 
 namespace BingoGame {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../.." / path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A plan with two Mark points, one Box point and no GoldCard point: 5 deducted from the hit count.
 Json Plans()
@@ -69,8 +56,8 @@ protected:
     void SetUp() override
     {
         GamePrefsTest::SetUp();
-        PutBuiltIn("BingoConfig", Read("Resources/BingoConfig.json"));
-        Json rewards = Json::parse(Read("Resources/RewardConfig.json"));
+        PutBuiltIn("BingoConfig", testing::ReadShipped("Resources/BingoConfig.json"));
+        Json rewards = Json::parse(testing::ReadShipped("Resources/RewardConfig.json"));
         rewards["_MarkRewards"] = Plans();
         PutBuiltIn("RewardConfig", rewards.dump());
         engine::Random::InitState(11);
@@ -256,7 +243,7 @@ TEST_F(CallAndCardDataRandomTest, WithoutATable_CardsAndCallsAreDrawnOnTheirFirs
 TEST_F(CallAndCardDataRandomTest, Selector_MakesRandomRoundsOfThisKindAndScriptsReadThem)
 {
     GamePrefs::OnGuidesession();
-    Json config = Json::parse(Read("HotUpdateResources/Config/CardAndCallConfig.config"));
+    Json config = Json::parse(testing::ReadShipped("HotUpdateResources/Config/CardAndCallConfig.config"));
     config["FullFixedDataFiles"] = Json::array();
     config["DefaultCallGrids_Four"] = Json::array();
     PutContent({{"Config/CardAndCallConfig.config", config.dump()}});
@@ -266,25 +253,15 @@ TEST_F(CallAndCardDataRandomTest, Selector_MakesRandomRoundsOfThisKindAndScripts
 
     set.reset();
 
-    engine::Application::InitializeMainThread();
-    script::ScriptDomain domain;
-    script::BindEngineTypes(domain);
-    Bind(domain);
-    const script::ScriptChunk probe{"Probe", R"(
-        local Probe = Class("Probe")
-        function Probe.Run()
+    EXPECT_EQ(testing::RunLua(R"(
             local set = BingoGame.CardAndCallTools.GetCallAndCard(4)
             local first = set:GetMarkType(7)
             local text = #set:GetCardNumbers() .. " " .. #set:GetCallNumbers() .. " " ..
                 tostring(first == set:GetMarkType(7)) .. " " .. BingoGame.RewardTools.GetMerkDotType(set:GetMarkType(1))
             engine.Object.DestroyImmediate(set)
             return text
-        end
-    )"};
-    ASSERT_TRUE(domain.LoadChunks(std::span(&probe, 1)));
-    const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", {});
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->AsString(), "4 32 true mark");
+    )"),
+              "4 32 true mark");
 }
 
 } // namespace

@@ -4,22 +4,15 @@
 #include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/RewardTools.h"
 #include "platform/base/Exceptions.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/math/Random.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ShippedAndScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <span>
 #include <string>
 
 namespace BingoGame {
@@ -27,12 +20,6 @@ namespace {
 
 using engine::PlayerPrefs;
 using Json = nlohmann::json;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../.." / path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Json Face(const char* type, int value)
 {
@@ -64,9 +51,9 @@ protected:
     {
         GamePrefsTest::SetUp();
         engine::Random::InitState(9);
-        PutBuiltIn("RewardConfig", Read("Resources/RewardConfig.json"));
-        PutContent(
-            {{"Config/PrizeWheelDataConfig.config", Read("HotUpdateResources/Config/PrizeWheelDataConfig.config")}});
+        PutBuiltIn("RewardConfig", testing::ReadShipped("Resources/RewardConfig.json"));
+        PutContent({{"Config/PrizeWheelDataConfig.config",
+                     testing::ReadShipped("HotUpdateResources/Config/PrizeWheelDataConfig.config")}});
     }
 
     // A new content text of the wheel, read afresh on the next access.
@@ -101,7 +88,8 @@ protected:
 
 TEST_F(ClearingWheelToolTest, ShippedWheels_LoadThroughTheResourceManagerAndNameKnownTypes)
 {
-    PutContent({{"Config/ClearingWheelConfig.config", Read("HotUpdateResources/Config/ClearingWheelConfig.config")}});
+    PutContent({{"Config/ClearingWheelConfig.config",
+                 testing::ReadShipped("HotUpdateResources/Config/ClearingWheelConfig.config")}});
     ASSERT_NE(ClearingWheelConfig::Instance(), nullptr) << ::testing::PrintToString(Messages(engine::LogType::Error));
     for (const int32_t green : {0, 1500, 9000000}) {
         for (const bool isSuper : {false, true}) {
@@ -211,25 +199,15 @@ TEST_F(ClearingWheelToolTest, Prefs_FreeSpinOnceAndTheUnclaimCounter)
 TEST_F(ClearingWheelToolTest, Script_SpinsAndSpendsTheFreeSpin)
 {
     PutWheel();
-    engine::Application::InitializeMainThread();
-    script::ScriptDomain domain;
-    script::BindEngineTypes(domain);
-    Bind(domain);
-    const script::ScriptChunk probe{"Probe", R"(
-        local Probe = Class("Probe")
-        function Probe.Run()
+    EXPECT_EQ(testing::RunLua(R"(
             local P = BingoGame.ClearingWheelPrefs
             local free = tostring(P.IsFree)
             P.UseFree()
             P.AddUnclaimIndex()
             return BingoGame.ClearingWheelTool.GetWheelType(0, false) .. " " .. free .. " " .. tostring(P.IsFree) ..
                 " " .. P.UnclaimIndex
-        end
-    )"};
-    ASSERT_TRUE(domain.LoadChunks(std::span(&probe, 1)));
-    const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", {});
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->AsString(), "green true false 1");
+    )"),
+              "green true false 1");
 }
 
 } // namespace

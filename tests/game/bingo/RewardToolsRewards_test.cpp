@@ -2,22 +2,15 @@
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/RewardTools.h"
 #include "platform/base/Exceptions.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/math/Random.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ShippedAndScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
-#include <span>
 #include <string>
 
 namespace BingoGame {
@@ -25,12 +18,6 @@ namespace {
 
 using engine::PlayerPrefs;
 using Json = nlohmann::json;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../.." / path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Json Row(int weight, const char* kind, int low, int high, const char* power = "x1")
 {
@@ -68,7 +55,7 @@ protected:
     // The shipped reward settings with the given members replaced.
     void PutRewards(const Json& changes = Json::object())
     {
-        Json config = Json::parse(Read("Resources/RewardConfig.json"));
+        Json config = Json::parse(testing::ReadShipped("Resources/RewardConfig.json"));
         config.update(changes);
         PutBuiltIn("RewardConfig", config.dump());
         content::Resources::UnloadAll();
@@ -263,8 +250,10 @@ TEST_F(RewardToolsRewardsTest, RandomBox_PicksBySectionAndWeightAndFallsBackToGo
 TEST_F(RewardToolsRewardsTest, BoxSources_EachReadAndAdvanceTheirOwnLists)
 {
     PutRewards();
-    PutContent({{"Config/DailyTaskConfig.config", Read("HotUpdateResources/Config/DailyTaskConfig.config")},
-                {"Config/CashBubbleConfig.config", Read("HotUpdateResources/Config/CashBubbleConfig.config")}});
+    PutContent(
+        {{"Config/DailyTaskConfig.config", testing::ReadShipped("HotUpdateResources/Config/DailyTaskConfig.config")},
+         {"Config/CashBubbleConfig.config",
+          testing::ReadShipped("HotUpdateResources/Config/CashBubbleConfig.config")}});
     std::vector<TreasureBoxData> countBoxes(1);
     countBoxes[0].itemType = ItemType::Gold;
     countBoxes[0].RewardCount = 77;
@@ -315,13 +304,7 @@ TEST_F(RewardToolsRewardsTest, SettleRows_HoldTheirRangeEitherWayRound)
 TEST_F(RewardToolsRewardsTest, Script_DrawsABoxAndABingoRewardAndGivesTheBox)
 {
     PutRewards();
-    engine::Application::InitializeMainThread();
-    script::ScriptDomain domain;
-    script::BindEngineTypes(domain);
-    Bind(domain);
-    const script::ScriptChunk probe{"Probe", R"(
-        local Probe = Class("Probe")
-        function Probe.Run()
+    EXPECT_EQ(testing::RunLua(R"(
             local T = BingoGame.RewardTools
             local box = T.GetTreasureBox(0)
             local text = box.itemType .. ":" .. box.RewardCount .. " " .. T.GetBoxDotIndex()
@@ -331,12 +314,8 @@ TEST_F(RewardToolsRewardsTest, Script_DrawsABoxAndABingoRewardAndGivesTheBox)
             text = text .. " " .. reward.Amount .. "x" .. reward.power .. " " .. T.GetBoxDotIndex()
             engine.Object.DestroyImmediate(reward)
             return text
-        end
-    )"};
-    ASSERT_TRUE(domain.LoadChunks(std::span(&probe, 1)));
-    const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", {});
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->AsString(), "1:200 F0 100x2.0 F1");
+    )"),
+              "1:200 F0 100x2.0 F1");
 }
 
 } // namespace

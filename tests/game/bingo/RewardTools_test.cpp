@@ -7,25 +7,18 @@
 #include "platform/engine/math/Random.h"
 #include "platform/graphics/Texture2D.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ShippedAndScript.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace BingoGame {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "../../.." / path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 MarkRewards Plan(int32_t gold, int32_t green, std::vector<int32_t> mark = {}, std::vector<int32_t> box = {},
                  std::vector<int32_t> goldCard = {})
@@ -45,7 +38,7 @@ protected:
     // The shipped reward settings with the given members replaced.
     void PutRewards(const Json& changes = Json::object())
     {
-        Json config = Json::parse(Read("Resources/RewardConfig.json"));
+        Json config = Json::parse(testing::ReadShipped("Resources/RewardConfig.json"));
         config.update(changes);
         PutBuiltIn("RewardConfig", config.dump());
     }
@@ -237,11 +230,12 @@ TEST_F(RewardToolsTest, MarkDataIcon_OfGreenFollowsTheUserType)
 TEST_F(RewardToolsTest, GetRewardLattice_Guide_CountsTheTutorialCells)
 {
     std::vector<std::pair<std::string, std::string>> files = {
-        {"Config/CardAndCallConfig.config", Read("HotUpdateResources/Config/CardAndCallConfig.config")}};
+        {"Config/CardAndCallConfig.config",
+         testing::ReadShipped("HotUpdateResources/Config/CardAndCallConfig.config")}};
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() /
                                                                  "../../../HotUpdateResources/Config/RoundData")) {
         const std::string name = "Config/RoundData/" + entry.path().filename().string();
-        files.emplace_back(name, Read("HotUpdateResources/" + name));
+        files.emplace_back(name, testing::ReadShipped("HotUpdateResources/" + name));
     }
     PutContent(files);
     EXPECT_EQ(RewardTools::GetRewardLattice_Guide(), (std::vector<int32_t>{2, 1}));
