@@ -13,7 +13,7 @@ struct ObjectDeleter
 {
     void operator()(engine::Object* object) const { engine::Object::DestroyImmediate(object); }
 };
-// A record object owned by C++ code; release() hands it to an owner that destroys it itself (the game-script
+// An engine object owned by C++ code; release() hands it to an owner that destroys it itself (the game-script
 // layer destroys what it gets with Object.Destroy).
 template <class T> using ObjectHandle = std::unique_ptr<T, ObjectDeleter>;
 
