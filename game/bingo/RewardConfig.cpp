@@ -1,5 +1,8 @@
 #include "game/bingo/RewardConfig.h"
 
+#include "game/bingo/RewardTools.h"
+#include "platform/engine/Debug.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <set>
@@ -98,6 +101,11 @@ std::string CheckBingoRewards(const RewardConfig& config)
 void RewardConfig::SetIns(RewardConfig* asset)
 {
     Replace(asset);
+}
+
+void RewardConfig::GetBingoReward(int32_t greenAmount) const
+{
+    engine::Debug::Log(RewardTools::GetBingoReward(greenAmount)->ToString());
 }
 
 std::string RewardConfig::CheckLaunchSections(const std::vector<LaunchSection>& sections, const char* field)

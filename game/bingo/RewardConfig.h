@@ -44,6 +44,8 @@ public:
 
     // Replaces the process instance; every reader sees the replacement.
     static void SetIns(RewardConfig* asset);
+    // Draws one bingo reward for greenAmount, advancing the cursors like a real draw, and logs its text.
+    void GetBingoReward(int32_t greenAmount) const;
 
     // Faults: a bar size below 1, a card count with an empty plan list, a plan point below 1, weights that are
     // negative or sum to nothing, a bingo reward naming a reward kind or multiplier without a row. Tables left

@@ -3,9 +3,13 @@
 #include "game/bingo/ClearingWheelPrefs.h"
 #include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/RewardTools.h"
+#include "game/bingo/WheelItem.h"
 #include "platform/base/Exceptions.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/math/Random.h"
+#include "platform/graphics/Texture2D.h"
+#include "platform/ui/RectTransform.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
 #include "tests/game/bingo/ShippedAndScript.h"
 
@@ -194,6 +198,32 @@ TEST_F(ClearingWheelToolTest, Prefs_FreeSpinOnceAndTheUnclaimCounter)
     EXPECT_EQ(ClearingWheelPrefs::UnclaimIndex(), 2);
     ClearingWheelPrefs::ResetUnclaimIndex();
     EXPECT_EQ(PlayerPrefs::GetInt(ClearingWheelPrefs::kUnclaimIndex, -1), 0);
+}
+
+TEST_F(ClearingWheelToolTest, WheelItem_ShowsTheFaceIconAndItsAmountText)
+{
+    engine::GameObject* go = engine::GameObject::Create<ui::RectTransform>("face");
+    WheelItem* item = go->AddComponent<WheelItem>();
+    engine::GameObject* icon = engine::GameObject::Create<ui::RectTransform>("icon");
+    engine::GameObject* label = engine::GameObject::Create<ui::RectTransform>("label");
+    item->m_icon = icon->AddComponent<ui::Image>();
+    item->m_ValueTex = label->AddComponent<ui::Text>();
+    engine::Texture2D* texture = engine::Texture2D::Create(2, 2);
+    engine::Sprite* sprite = engine::Sprite::Create(texture, {0, 0, 2, 2}, {0.5f, 0.5f});
+    PrizeWheel::TypeData type;
+    type.m_wheelType = "green";
+    type.m_itemType = ItemType::Green;
+    type.m_icon = sprite;
+    GamePrefs::SetUserType(1);
+    item->Init(PrizeWheel::WheelData(type, 1234));
+    EXPECT_EQ(item->m_icon->sprite(), sprite);
+    EXPECT_EQ(item->m_ValueTex->text(), "$12.34");
+    item->m_icon = {};
+    item->Init(PrizeWheel::WheelData(type, 5));
+    EXPECT_EQ(item->m_ValueTex->text(), "$0.05");
+    for (engine::Object* object : std::initializer_list<engine::Object*>{go, icon, label, sprite, texture}) {
+        engine::Object::DestroyImmediate(object);
+    }
 }
 
 TEST_F(ClearingWheelToolTest, Script_SpinsAndSpendsTheFreeSpin)

@@ -93,6 +93,9 @@ TEST_F(RewardToolsRewardsTest, BingoReward_ScriptedFirstThenWeightedWithTheirCur
     PlayerPrefs::SetInt(RewardTools::kBingoFixedIndex, 1);
     GamePrefs::SetUserType(1);
     EXPECT_EQ(Reward(0), "Walmart: 500. 倍数:2") << "a camp user keeps the gift card";
+    RewardTools::RewardConfig().GetBingoReward(0);
+    EXPECT_EQ(Messages(engine::LogType::Log).back(), "Green: 150. 倍数:2") << "the asset's own draw logs its text";
+    EXPECT_EQ(PlayerPrefs::GetInt(RewardTools::kBingoFixedIndex, -1), 3);
 }
 
 TEST_F(RewardToolsRewardsTest, BingoReward_SectionByGreenAndTheFirstRowWinsOneOutcomeMore)
