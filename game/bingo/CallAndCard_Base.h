@@ -1,10 +1,9 @@
 #pragma once
 
 #include "game/bingo/ICallAndCardData.h"
+#include "game/bingo/ObjectHandle.h"
 #include "platform/engine/Object.h"
-#include "platform/engine/ObjectTable.h"
 
-#include <memory>
 #include <utility>
 
 namespace engine {
@@ -52,21 +51,14 @@ protected:
     CardNumber cardNumberType = CardNumber::one;
 };
 
-// Destroys a set at once when its owner lets it go.
-struct CallAndCardDeleter
-{
-    void operator()(CallAndCard_Base* set) const { engine::Object::DestroyImmediate(set); }
-};
 // A set owned by C++ code; release() hands it to an owner that destroys it itself (the game-script layer
 // destroys its set with Object.Destroy when the round ends).
-using CallAndCardHandle = std::unique_ptr<CallAndCard_Base, CallAndCardDeleter>;
+using CallAndCardHandle = ObjectHandle<CallAndCard_Base>;
 
 // A new set of kind T, owned by the engine (destroying it frees it), handed to the caller.
 template <class T, class... A> CallAndCardHandle CreateCallAndCard(A&&... args)
 {
-    auto* set = new T(std::forward<A>(args)...);
-    engine::ObjectTable::Instance().Adopt(*set);
-    return CallAndCardHandle(set);
+    return MakeObject<T>(std::forward<A>(args)...);
 }
 
 } // namespace BingoGame

@@ -4,12 +4,16 @@
 #include "game/bingo/BingoConfig.h"
 #include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
+#include "game/bingo/CallAndCardData_Random.h"
 #include "game/bingo/CallAndCardType.h"
 #include "game/bingo/CallAndCard_Base.h"
 #include "game/bingo/CardAndCallConfig.h"
 #include "game/bingo/CardAndCallTools.h"
 #include "game/bingo/CardNumber.h"
 #include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ClearingWheelConfig.h"
+#include "game/bingo/ClearingWheelPrefs.h"
+#include "game/bingo/ClearingWheelTool.h"
 #include "game/bingo/ColumnName.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
@@ -20,19 +24,23 @@
 #include "game/bingo/HintConfig.h"
 #include "game/bingo/ItemTools.h"
 #include "game/bingo/ItemType.h"
+#include "game/bingo/LuckyWheelMamager.h"
 #include "game/bingo/MarkType.h"
 #include "game/bingo/OpeningType.h"
 #include "game/bingo/PopupConfig.h"
 #include "game/bingo/PopupDataType.h"
 #include "game/bingo/PopupTools.h"
 #include "game/bingo/PopupType.h"
+#include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/RewardConfig.h"
 #include "game/bingo/RewardData.h"
+#include "game/bingo/RewardTools.h"
 #include "game/bingo/SlotsConfig.h"
 #include "game/bingo/TreasureBox.h"
 #include "game/bingo/TurntableRewardData.h"
 #include "game/bingo/UserConfig.h"
 #include "game/bingo/UserType.h"
+#include "game/bingo/WheelItem.h"
 #include "platform/engine/RegisterOnce.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Vector3.h"
@@ -161,6 +169,14 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<CashBubble::CashBubbleConfig>(registry);
     RegisterOnce<CallAndCard_Base>(registry);
     RegisterOnce<CardAndCallConfig>(registry);
+    RegisterOnce<CallAndCardData_Random>(registry);
+    RegisterOnce<TreasureBox>(registry);
+    RegisterOnce<ClearingWheelConfig>(registry);
+    RegisterOnce<PrizeWheel::PrizeWheelDataConfig>(registry);
+    RegisterOnce<WheelItem>(registry);
+    RegisterOnce<LuckyWheel::LuckyWheelMamager>(registry);
+    // The selector makes random rounds with this folder's own kind.
+    CallAndCardData_Random::Install();
     // The game's remote configuration assets, loadable through the resource manager.
     QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
     QX::Vantel::ResourceManager::AddConfigType<UserConfig>();
@@ -171,6 +187,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::ResourceManager::AddConfigType<DailyTask::DailyTaskConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CashBubble::CashBubbleConfig>();
     QX::Vantel::ResourceManager::AddConfigType<CardAndCallConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<ClearingWheelConfig>();
+    QX::Vantel::ResourceManager::AddConfigType<PrizeWheel::PrizeWheelDataConfig>();
 }
 
 void Bind(script::ScriptDomain& domain)
@@ -190,6 +208,10 @@ void Bind(script::ScriptDomain& domain)
     BingoTools::Bind(domain);
     CallAndCard_Base::Bind(domain);
     CardAndCallTools::Bind(domain);
+    RewardTools::Bind(domain);
+    TreasureBox::Bind(domain);
+    ClearingWheelTool::Bind(domain);
+    ClearingWheelPrefs::Bind(domain);
 }
 
 } // namespace BingoGame

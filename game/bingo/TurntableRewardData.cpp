@@ -1,5 +1,7 @@
 #include "game/bingo/TurntableRewardData.h"
 
+#include "platform/base/NumberFormat.h"
+#include "platform/engine/TypeRegistry.h"
 #include "platform/engine/math/Mathf.h"
 
 #include <cmath>
@@ -17,6 +19,14 @@ int32_t TurntableRewardData::PowerToAmount() const
         return engine::Mathf::CastToInt(power * static_cast<float>(Amount));
     }
     return engine::Mathf::CastToInt(wide);
+}
+
+std::string TurntableRewardData::ToString() const
+{
+    const engine::EnumInfo* names = engine::TypeRegistry::Main().FindEnum(typeid(ItemType));
+    const std::string* name = names != nullptr ? names->NameOf(static_cast<int64_t>(Type)) : nullptr;
+    const std::string type = name != nullptr ? *name : std::to_string(static_cast<int32_t>(Type));
+    return type + ": " + std::to_string(Amount) + ". 倍数:" + base::ToString(power);
 }
 
 } // namespace BingoGame

@@ -3,6 +3,7 @@
 #include "game/bingo/RewardData.h"
 
 #include <cstdint>
+#include <string>
 
 namespace BingoGame {
 
@@ -17,6 +18,8 @@ public:
 
     // power x Amount, truncated toward zero; a product outside the int range gives the range's nearest end.
     int32_t PowerToAmount() const;
+    // "{type}: {amount}. 倍数:{power}".
+    std::string ToString() const;
 
     static void RegisterType(engine::TypeRegistry& registry);
     // Binds power and PowerToAmount for the game-script layer.

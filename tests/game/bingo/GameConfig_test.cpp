@@ -1,5 +1,6 @@
 #include "game/bingo/AudioClipConfig.h"
 #include "game/bingo/CashBubbleConfig.h"
+#include "game/bingo/ClearingWheelConfig.h"
 #include "game/bingo/DailyTaskConfig.h"
 #include "game/bingo/DescribeConfig.h"
 #include "game/bingo/GuideConfig.h"
@@ -7,6 +8,7 @@
 #include "game/bingo/ItemTools.h"
 #include "game/bingo/PopupConfig.h"
 #include "game/bingo/PopupTools.h"
+#include "game/bingo/PrizeWheelDataConfig.h"
 #include "game/bingo/SlotsConfig.h"
 #include "game/bingo/UserConfig.h"
 #include "platform/base/Culture.h"
@@ -63,8 +65,9 @@ protected:
 TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPassesItsCheck)
 {
     std::vector<std::pair<std::string, std::string>> files = ShippedSounds();
-    for (const char* name : {"HintConfig", "UserConfig", "PopupConfig", "DescribeConfig", "SlotsConfig",
-                             "DailyTaskConfig", "CashBubbleConfig", "AudioClipConfig"}) {
+    for (const char* name :
+         {"HintConfig", "UserConfig", "PopupConfig", "DescribeConfig", "SlotsConfig", "DailyTaskConfig",
+          "CashBubbleConfig", "AudioClipConfig", "ClearingWheelConfig", "PrizeWheelDataConfig"}) {
         files.push_back(Shipped(name));
     }
     PutContent(files);
@@ -84,11 +87,18 @@ TEST_F(GameConfigTest, ShippedAssets_EachLoadsThroughTheResourceManagerAndPasses
     EXPECT_EQ(SlotsConfig::Instance()->selfSetTweenLine.Evaluate(1.0f), 1.0f);
     EXPECT_NE(SlotsConfig::Instance()->rewardAddAudio.Sound(), nullptr);
     ASSERT_NE(DailyTask::DailyTaskConfig::Instance(), nullptr);
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->DailyTask().empty());
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->TreasureBox().empty());
+    EXPECT_FALSE(DailyTask::DailyTaskConfig::Instance()->LaunchSection().empty());
     ASSERT_NE(CashBubble::CashBubbleConfig::Instance(), nullptr);
     EXPECT_EQ(CashBubble::CashBubbleConfig::Instance()->showTime, 45.0f);
     ASSERT_NE(AudioClipConfig::Instance(), nullptr);
     EXPECT_NE(AudioClipConfig::Instance()->BGMAudio.Sound(), nullptr);
     EXPECT_FALSE(AudioClipConfig::Instance()->CallNumberClip.empty());
+    EXPECT_FALSE(CashBubble::CashBubbleConfig::Instance()->TreasureBox().empty());
+    EXPECT_FALSE(CashBubble::CashBubbleConfig::Instance()->LaunchSection().empty());
+    ASSERT_NE(ClearingWheelConfig::Instance(), nullptr);
+    ASSERT_NE(PrizeWheel::PrizeWheelDataConfig::Instance(), nullptr);
     EXPECT_TRUE(Messages(engine::LogType::Error).empty());
 }
 
@@ -140,6 +150,16 @@ TEST_F(GameConfigTest, FaultyAssets_AreRefusedNamingTheAssetAndTheField)
          [] { return PopupConfig::Instance() != nullptr; }},
         {"Config/CashBubbleConfig.config", R"({"showTime": -1})", "showTime",
          [] { return CashBubble::CashBubbleConfig::Instance() != nullptr; }},
+        {"Config/CashBubbleConfig.config",
+         R"({"_LaunchSection": [{"vLaunchSectionS": [0, 9], "_bingorewarddata_randoms": [{"Probability": -1}]}]})",
+         "_LaunchSection", [] { return CashBubble::CashBubbleConfig::Instance() != nullptr; }},
+        {"Config/DailyTaskConfig.config", R"({"m_dailyTask": [{"m_description": "Play {0}", "m_needNumber": 0}]})",
+         "m_dailyTask", [] { return DailyTask::DailyTaskConfig::Instance() != nullptr; }},
+        {"Config/DailyTaskConfig.config",
+         R"({"_LaunchSection": [{"vLaunchSectionS": [0, 9], "_bingorewarddata_randoms": [{"Probability": 0}]}]})",
+         "_LaunchSection", [] { return DailyTask::DailyTaskConfig::Instance() != nullptr; }},
+        {"Config/PrizeWheelDataConfig.config", R"({"typeDatas": [{"m_wheelType": "a"}, {"m_wheelType": "a"}]})",
+         "typeDatas", [] { return PrizeWheel::PrizeWheelDataConfig::Instance() != nullptr; }},
         {"Config/UserConfig.config", R"({"m_assetsDataSprites": [{"m_assetsName": ""}]})", "m_assetsDataSprites",
          [] { return UserConfig::Instance() != nullptr; }},
     };

@@ -9,9 +9,9 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Ref.h"
+#include "vantel/core/TypeNames.h"
 #include "vantel/core/config/GlobalConfigAssetAttribute.h"
 #include "vantel/core/config/GlobalConfigLoader.h"
-#include "vantel/core/TypeNames.h"
 
 #include <string>
 #include <typeindex>
@@ -47,6 +47,9 @@ public:
 
 protected:
     GlobalConfig() = default;
+
+    // Puts asset in the slot in place of the loaded one (null empties it; the next access loads again).
+    static void Replace(T* asset) { Slot() = engine::Ref<T>(asset); }
 
 private:
     static engine::Ref<T> LoadAsset()
