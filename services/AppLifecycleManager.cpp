@@ -1,8 +1,8 @@
 #include "services/AppLifecycleManager.h"
 
 #include "platform/engine/Application.h"
-#include "platform/engine/Loop.h"
 #include "services/AndroidAppLifecycleHandler.h"
+#include "services/ProcessState.h"
 
 #include <memory>
 
@@ -20,12 +20,7 @@ public:
 
 engine::Ref<AppLifecycleManager>& Slot()
 {
-    static engine::Ref<AppLifecycleManager>* slot = [] {
-        auto* made = new engine::Ref<AppLifecycleManager>();
-        engine::Loop::AddResetHook([made] { *made = {}; });
-        return made;
-    }();
-    return *slot;
+    return ProcessState<engine::Ref<AppLifecycleManager>>([](engine::Ref<AppLifecycleManager>& slot) { slot = {}; });
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 
 #include "platform/crypto/Md5.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Loop.h"
 #include "platform/sdk/AndroidClasses.h"
 #include "platform/sdk/JavaClass.h"
 #include "platform/sdk/JavaException.h"
+#include "services/ProcessState.h"
 
 #include <array>
 #include <cstdint>
@@ -25,12 +25,7 @@ struct Kept
 
 Kept& State()
 {
-    static Kept* kept = [] {
-        auto* made = new Kept();
-        engine::Loop::AddResetHook([] { Device::Reset(); });
-        return made;
-    }();
-    return *kept;
+    return ProcessState<Kept>([](Kept&) { Device::Reset(); });
 }
 
 std::string AndroidId()

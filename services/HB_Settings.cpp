@@ -1,8 +1,8 @@
 #include "services/HB_Settings.h"
 
 #include "platform/content/Resources.h"
-#include "platform/engine/Loop.h"
 #include "services/HB_GlobalSettings.h"
+#include "services/ProcessState.h"
 
 namespace Harbinet {
 
@@ -17,12 +17,7 @@ struct Kept
 
 Kept& State()
 {
-    static Kept* kept = [] {
-        auto* made = new Kept();
-        engine::Loop::AddResetHook([] { HB_Settings::Reset(); });
-        return made;
-    }();
-    return *kept;
+    return ProcessState<Kept>([](Kept&) { HB_Settings::Reset(); });
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "services/Misc.h"
 
 #include "platform/engine/Debug.h"
-#include "platform/engine/Loop.h"
 #include "services/BuglyClientImpl.h"
 #include "services/BugsnagClientImpl.h"
+#include "services/ProcessState.h"
 
 #include <exception>
 #include <memory>
@@ -22,12 +22,7 @@ struct Kept
 
 Kept& State()
 {
-    static Kept* kept = [] {
-        auto* made = new Kept();
-        engine::Loop::AddResetHook([made] { *made = Kept{}; });
-        return made;
-    }();
-    return *kept;
+    return ProcessState<Kept>([](Kept& kept) { kept = Kept{}; });
 }
 
 } // namespace

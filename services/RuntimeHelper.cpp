@@ -3,7 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Loop.h"
+#include "services/ProcessState.h"
 #include "services/RuntimeManager.h"
 
 #include <atomic>
@@ -25,12 +25,7 @@ struct Queue
 
 Queue& State()
 {
-    static Queue* queue = [] {
-        auto* made = new Queue();
-        engine::Loop::AddResetHook([] { RuntimeHelper::Reset(); });
-        return made;
-    }();
-    return *queue;
+    return ProcessState<Queue>([](Queue&) { RuntimeHelper::Reset(); });
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Loop.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
@@ -13,6 +12,7 @@
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
 #include "services/Misc.h"
+#include "services/ProcessState.h"
 #include "services/RuntimeHelper.h"
 
 #include <fmt/format.h>
@@ -36,12 +36,7 @@ struct Runtime
 
 Runtime& State()
 {
-    static Runtime* runtime = [] {
-        auto* made = new Runtime();
-        engine::Loop::AddResetHook([] { RuntimeManager::Reset(); });
-        return made;
-    }();
-    return *runtime;
+    return ProcessState<Runtime>([](Runtime&) { RuntimeManager::Reset(); });
 }
 
 const base::DateTime kUnixEpoch(base::DateTime::UnixEpochTicks, base::DateTimeKind::Utc);
