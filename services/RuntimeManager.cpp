@@ -131,6 +131,7 @@ tasks::Task<void> RuntimeManager::WaitLoginAndABCallback(Progress progress)
         abDone = true;
         p += 0.5f;
     }
+    // A bound that is not a number ends the wait at once rather than never.
     const double limit = HB_Settings::Instance().StartUpWaitTimeOut();
     const double started = engine::Time::realtimeSinceStartupAsDouble();
     while (!loginDone || !abDone) {
@@ -142,7 +143,7 @@ tasks::Task<void> RuntimeManager::WaitLoginAndABCallback(Progress progress)
             abDone = true;
             p += 0.5f;
         }
-        if ((!loginDone || !abDone) && engine::Time::realtimeSinceStartupAsDouble() - started >= limit) {
+        if ((!loginDone || !abDone) && !(engine::Time::realtimeSinceStartupAsDouble() - started < limit)) {
             const std::string missing = !loginDone && !abDone ? "the user type and the A/B groups"
                                         : !loginDone          ? "the user type"
                                                               : "the A/B groups";
