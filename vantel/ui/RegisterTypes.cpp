@@ -12,6 +12,11 @@
 #include "vantel/ui/Audio.h"
 #include "vantel/ui/AudioManager.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/BeginDragEventPropagator.h"
+#include "vantel/ui/DragEventPropagator.h"
+#include "vantel/ui/DragEventsPropagator.h"
+#include "vantel/ui/DropHandlerEventPropagator.h"
+#include "vantel/ui/EventPropagatorBase.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackMove.h"
 #include "vantel/ui/FeedbackPosition.h"
@@ -35,6 +40,11 @@
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/PointerClickEventPropagator.h"
+#include "vantel/ui/PointerDownEventPropagator.h"
+#include "vantel/ui/PointerEnterEventPropagator.h"
+#include "vantel/ui/PointerExitEventPropagator.h"
+#include "vantel/ui/PointerUpEventPropagator.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
@@ -102,6 +112,16 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Runtime::Feedbacks::FeedbackPunch>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbackShoke>(registry);
     RegisterOnce<Runtime::Feedbacks::FeedbaclRigdbody>(registry);
+    RegisterOnce<EventPropagatorBase>(registry);
+    RegisterOnce<BeginDragEventPropagator>(registry);
+    RegisterOnce<DragEventPropagator>(registry);
+    RegisterOnce<DropHandlerEventPropagator>(registry);
+    RegisterOnce<PointerClickEventPropagator>(registry);
+    RegisterOnce<PointerDownEventPropagator>(registry);
+    RegisterOnce<PointerUpEventPropagator>(registry);
+    RegisterOnce<PointerEnterEventPropagator>(registry);
+    RegisterOnce<PointerExitEventPropagator>(registry);
+    RegisterOnce<DragEventsPropagator>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
