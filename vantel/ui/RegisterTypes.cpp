@@ -36,6 +36,8 @@
 #include "vantel/ui/GuideSystem.h"
 #include "vantel/ui/IState.h"
 #include "vantel/ui/ImageLocalizationComponent.h"
+#include "vantel/ui/LayoutGroupDot.h"
+#include "vantel/ui/LayoutGroupSelect.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
@@ -45,6 +47,7 @@
 #include "vantel/ui/PointerEnterEventPropagator.h"
 #include "vantel/ui/PointerExitEventPropagator.h"
 #include "vantel/ui/PointerUpEventPropagator.h"
+#include "vantel/ui/ScrollRect_Extensions.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
 #include "vantel/ui/TextLocalizationComponent.h"
@@ -122,6 +125,9 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<PointerEnterEventPropagator>(registry);
     RegisterOnce<PointerExitEventPropagator>(registry);
     RegisterOnce<DragEventsPropagator>(registry);
+    RegisterOnce<ScrollRect_Extensions>(registry);
+    RegisterOnce<LayoutGroupDot>(registry);
+    RegisterOnce<LayoutGroupSelect>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
