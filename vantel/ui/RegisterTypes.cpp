@@ -42,6 +42,7 @@
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/MyThreadState.h"
+#include "vantel/ui/PagingView.h"
 #include "vantel/ui/PointerClickEventPropagator.h"
 #include "vantel/ui/PointerDownEventPropagator.h"
 #include "vantel/ui/PointerEnterEventPropagator.h"
@@ -128,6 +129,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<ScrollRect_Extensions>(registry);
     RegisterOnce<LayoutGroupDot>(registry);
     RegisterOnce<LayoutGroupSelect>(registry);
+    RegisterOnce<PagingView>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
