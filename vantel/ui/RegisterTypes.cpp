@@ -48,6 +48,7 @@
 #include "vantel/ui/PointerEnterEventPropagator.h"
 #include "vantel/ui/PointerExitEventPropagator.h"
 #include "vantel/ui/PointerUpEventPropagator.h"
+#include "vantel/ui/RecyclableScrollRect.h"
 #include "vantel/ui/ScrollRect_Extensions.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
@@ -130,6 +131,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<LayoutGroupDot>(registry);
     RegisterOnce<LayoutGroupSelect>(registry);
     RegisterOnce<PagingView>(registry);
+    RegisterOnce<RecyclableScrollRect>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
