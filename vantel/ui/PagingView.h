@@ -82,7 +82,6 @@ public:
     void SetVelocity(engine::Vector2 value) noexcept { m_Velocity = value; }
     // The view: the viewport, else this object's own rectangle.
     ui::RectTransform* ViewRect();
-    ui::RectTransform* Rect() { return rectTransform(); }
     // The current page; 0 at first.
     int32_t ContentIndex() const noexcept { return m_ContentIndex; }
     bool Dragging() const noexcept { return m_Dragging; }
