@@ -1,6 +1,5 @@
 #include "vantel/ui/HorizontalRecyclingSystem.h"
 
-#include "platform/tasks/Waits.h"
 #include "platform/ui/RectTransform.h"
 #include "vantel/utils/UIUtils.h"
 
@@ -17,36 +16,9 @@ HorizontalRecyclingSystem::HorizontalRecyclingSystem(ui::RectTransform* prototyp
                                                      ui::RectTransform* content,
                                                      InterfaceRef<IRecyclableScrollRectDataSource> dataSource,
                                                      bool isGrid, int32_t rows)
+    : RecyclingSystem(prototypeCell, viewport, content, std::move(dataSource), isGrid)
 {
-    PrototypeCell = prototypeCell;
-    Viewport = viewport;
-    Content = content;
-    DataSource = std::move(dataSource);
-    IsGrid = isGrid;
     _rows = isGrid ? std::max(rows, 1) : 1;
-}
-
-tasks::Task<void> HorizontalRecyclingSystem::InitCoroutine(std::function<void()> onInitialized)
-{
-    if (ui::RectTransform* content = Content.get()) {
-        SetLeftAnchor(*content);
-        content->SetAnchoredPosition(Vector2::zero());
-    }
-    co_await tasks::NextFrame();
-    SetRecyclingBounds();
-    CreateCellPool();
-    const auto poolSize = static_cast<int32_t>(_cellPool.size());
-    currentItemCount = poolSize;
-    leftMostCellIndex = 0;
-    rightMostCellIndex = poolSize - 1;
-    if (ui::RectTransform* content = Content.get()) {
-        const int32_t columns = (poolSize + _rows - 1) / _rows;
-        content->SetSizeDelta({_cellWidth * static_cast<float>(columns), content->sizeDelta().y});
-        SetLeftAnchor(*content);
-    }
-    if (onInitialized) {
-        onInitialized();
-    }
 }
 
 void HorizontalRecyclingSystem::SetRecyclingBounds()
@@ -59,6 +31,16 @@ void HorizontalRecyclingSystem::SetRecyclingBounds()
     const float threshold = RecyclingThreshold * (corners[2].x - corners[1].x);
     _recyclableViewBounds.SetMinMax({corners[0].x - threshold, corners[0].y, 0.0f},
                                     {corners[2].x + threshold, corners[1].y, 0.0f});
+}
+
+void HorizontalRecyclingSystem::OnPoolBuilt(int32_t poolSize)
+{
+    leftMostCellIndex = 0;
+    rightMostCellIndex = poolSize - 1;
+    if (ui::RectTransform* content = Content.get()) {
+        const int32_t columns = (poolSize + _rows - 1) / _rows;
+        content->SetSizeDelta({_cellWidth * static_cast<float>(columns), content->sizeDelta().y});
+    }
 }
 
 void HorizontalRecyclingSystem::CreateCellPool()
@@ -75,37 +57,21 @@ void HorizontalRecyclingSystem::CreateCellPool()
     const Vector2 prototypeSize = prototype->sizeDelta();
     _cellWidth = prototypeSize.y != 0.0f ? prototypeSize.x / prototypeSize.y * _cellHeight : prototypeSize.x;
 
-    const float requiredCoverage = MinPoolCoverage * viewport->rect().width();
-    const int32_t itemCount = ItemCount();
-    const int32_t minPoolSize = std::min(MinPoolSize, itemCount);
-    float currentCoverage = 0.0f;
     float posX = 0.0f;
-    auto poolSize = static_cast<int32_t>(_cellPool.size());
-    while (poolSize < itemCount && (poolSize < minPoolSize || currentCoverage < requiredCoverage)) {
-        ui::RectTransform* cell = MakeCell(_cellWidth, _cellHeight);
-        if (cell == nullptr) {
-            break;
+    FillPool({_cellWidth, _cellHeight}, MinPoolCoverage * viewport->rect().width(), [&](ui::RectTransform& cell) {
+        if (!IsGrid) {
+            cell.SetAnchoredPosition({posX, 0.0f});
+            posX = cell.anchoredPosition().x + cell.rect().width();
+            return cell.rect().width();
         }
-        if (IsGrid) {
-            cell->SetAnchoredPosition({posX, -_cellHeight * static_cast<float>(_RightMostCellRow)});
-            if (++_RightMostCellRow >= _rows) {
-                _RightMostCellRow = 0;
-                posX += _cellWidth;
-                currentCoverage += cell->rect().width();
-            }
-        } else {
-            cell->SetAnchoredPosition({posX, 0.0f});
-            posX = cell->anchoredPosition().x + cell->rect().width();
-            currentCoverage += cell->rect().width();
+        cell.SetAnchoredPosition({posX, -_cellHeight * static_cast<float>(_RightMostCellRow)});
+        if (++_RightMostCellRow < _rows) {
+            return 0.0f;
         }
-        _cachedCells.emplace_back(cell);
-        SetCell(cell, poolSize);
-        poolSize = static_cast<int32_t>(_cellPool.size());
-        // A cell of no width covers nothing: the count alone stops the loop then.
-        if (_cellWidth <= 0.0f && poolSize >= minPoolSize) {
-            break;
-        }
-    }
+        _RightMostCellRow = 0;
+        posX += _cellWidth;
+        return cell.rect().width();
+    });
     if (IsGrid) {
         _RightMostCellRow = (_RightMostCellRow - 1 + _rows) % _rows;
     }
@@ -125,16 +91,6 @@ Vector2 HorizontalRecyclingSystem::OnValueChangedListener(Vector2 direction)
         return RecycleRightToLeft();
     }
     return Vector2::zero();
-}
-
-void HorizontalRecyclingSystem::ShiftBack(float dx)
-{
-    for (const engine::Ref<ui::RectTransform>& cell : _cellPool) {
-        cell->SetAnchoredPosition(cell->anchoredPosition() - Vector2(dx, 0.0f));
-    }
-    if (ui::RectTransform* content = Content.get()) {
-        content->SetAnchoredPosition(content->anchoredPosition() + Vector2(dx, 0.0f));
-    }
 }
 
 Vector2 HorizontalRecyclingSystem::RecycleLeftToRight()
@@ -172,16 +128,10 @@ Vector2 HorizontalRecyclingSystem::RecycleLeftToRight()
         ++currentItemCount;
     }
     if (IsGrid) {
-        if (ui::RectTransform* content = Content.get()) {
-            content->SetSizeDelta(content->sizeDelta() +
-                                  Vector2(static_cast<float>(additionalColoums) * _cellWidth, 0.0f));
-        }
-        if (additionalColoums > 0) {
-            n -= additionalColoums;
-        }
+        GrowGrid(additionalColoums, _cellWidth, 0, n);
     }
     const float shift = static_cast<float>(n) * _cellPool[leftMostCellIndex]->sizeDelta().x;
-    ShiftBack(shift);
+    ShiftCells({-shift, 0.0f});
     _recycling = false;
     return {shift, 0.0f};
 }
@@ -220,16 +170,10 @@ Vector2 HorizontalRecyclingSystem::RecycleRightToLeft()
         rightMostCellIndex = (rightMostCellIndex - 1 + poolSize) % poolSize;
     }
     if (IsGrid) {
-        if (ui::RectTransform* content = Content.get()) {
-            content->SetSizeDelta(content->sizeDelta() +
-                                  Vector2(static_cast<float>(additionalColoums) * _cellWidth, 0.0f));
-        }
-        if (additionalColoums > 0) {
-            n -= additionalColoums;
-        }
+        GrowGrid(additionalColoums, _cellWidth, 0, n);
     }
     const float shift = static_cast<float>(n) * _cellPool[leftMostCellIndex]->sizeDelta().x;
-    ShiftBack(-shift);
+    ShiftCells({shift, 0.0f});
     _recycling = false;
     return {-shift, 0.0f};
 }

@@ -16,16 +16,17 @@ public:
     HorizontalRecyclingSystem(ui::RectTransform* prototypeCell, ui::RectTransform* viewport, ui::RectTransform* content,
                               InterfaceRef<IRecyclableScrollRectDataSource> dataSource, bool isGrid, int32_t rows);
 
-    [[nodiscard]] tasks::Task<void> InitCoroutine(std::function<void()> onInitialized) override;
     engine::Vector2 OnValueChangedListener(engine::Vector2 direction) override;
 
+protected:
+    void AnchorContent(ui::RectTransform& content) override { SetLeftAnchor(content); }
+    void SetRecyclingBounds() override;
+    void CreateCellPool() override;
+    void OnPoolBuilt(int32_t poolSize) override;
+
 private:
-    void SetRecyclingBounds();
-    void CreateCellPool();
     engine::Vector2 RecycleLeftToRight();
     engine::Vector2 RecycleRightToLeft();
-    // Moves every cell by -dx and the content by dx.
-    void ShiftBack(float dx);
 
     int32_t _rows = 1;
     float _cellWidth = 0.0f;

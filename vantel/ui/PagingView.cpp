@@ -68,7 +68,7 @@ Bounds PagingView::GetBounds(ui::RectTransform* rect)
     return rect->BoundsIn(*view->transform());
 }
 
-void PagingView::UpdateBounds()
+void PagingView::UpdateBoxes()
 {
     ui::RectTransform* view = ViewRect();
     if (view == nullptr) {
@@ -78,8 +78,13 @@ void PagingView::UpdateBounds()
     m_ViewBounds = Bounds(Vector3(viewArea.center()), Vector3(viewArea.size()));
     m_ContentBounds = GetBounds(m_Content.get());
     m_CurrentContentBounds = HasCurrentPage() ? GetBounds(m_Contents[m_ContentIndex].get()) : Bounds();
+}
+
+void PagingView::UpdateBounds()
+{
+    UpdateBoxes();
     ui::RectTransform* content = m_Content.get();
-    if (content == nullptr) {
+    if (content == nullptr || ViewRect() == nullptr) {
         return;
     }
     // A strip smaller than the view counts as the view's size, its pivot kept in place.
@@ -357,14 +362,7 @@ void PagingView::SetLayoutHorizontal()
 
 void PagingView::SetLayoutVertical()
 {
-    ui::RectTransform* view = ViewRect();
-    if (view == nullptr) {
-        return;
-    }
-    const engine::Rect viewArea = view->rect();
-    m_ViewBounds = Bounds(Vector3(viewArea.center()), Vector3(viewArea.size()));
-    m_ContentBounds = GetBounds(m_Content.get());
-    m_CurrentContentBounds = HasCurrentPage() ? GetBounds(m_Contents[m_ContentIndex].get()) : Bounds();
+    UpdateBoxes();
 }
 
 void PagingView::SetDirty()

@@ -134,6 +134,9 @@ protected:
 
 private:
     bool HasCurrentPage() const noexcept;
+    // The view's box, the strip's and the current page's, as they are.
+    void UpdateBoxes();
+    // The same with the strip's box widened to at least the view's size.
     void UpdateBounds();
     engine::Bounds GetBounds(ui::RectTransform* rect);
     engine::Vector2 CalculateOffset(const engine::Bounds& bounds, engine::Vector2 delta) const;

@@ -3,11 +3,41 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
 #include "platform/engine/Scene.h"
+#include "platform/tasks/Waits.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace QX::Vantel::UI {
+
+RecyclingSystem::RecyclingSystem(ui::RectTransform* prototypeCell, ui::RectTransform* viewport,
+                                 ui::RectTransform* content, InterfaceRef<IRecyclableScrollRectDataSource> dataSource,
+                                 bool isGrid)
+    : DataSource(std::move(dataSource)), Viewport(viewport), Content(content), PrototypeCell(prototypeCell),
+      IsGrid(isGrid)
+{
+}
+
+tasks::Task<void> RecyclingSystem::InitCoroutine(std::function<void()> onInitialized)
+{
+    if (ui::RectTransform* content = Content.get()) {
+        AnchorContent(*content);
+        content->SetAnchoredPosition(engine::Vector2::zero());
+    }
+    co_await tasks::NextFrame();
+    SetRecyclingBounds();
+    CreateCellPool();
+    const auto poolSize = static_cast<int32_t>(_cellPool.size());
+    currentItemCount = poolSize;
+    OnPoolBuilt(poolSize);
+    if (ui::RectTransform* content = Content.get()) {
+        AnchorContent(*content);
+    }
+    if (onInitialized) {
+        onInitialized();
+    }
+}
 
 int32_t RecyclingSystem::ItemCount()
 {
@@ -69,6 +99,28 @@ void RecyclingSystem::HidePrototype()
     ui::RectTransform* prototype = PrototypeCell.get();
     if (prototype != nullptr && prototype->gameObject()->scene().IsValid()) {
         prototype->gameObject()->SetActive(false);
+    }
+}
+
+void RecyclingSystem::GrowGrid(int32_t addedLines, float lineLength, int axis, int32_t& n)
+{
+    if (ui::RectTransform* content = Content.get()) {
+        engine::Vector2 size = content->sizeDelta();
+        size[axis] += static_cast<float>(addedLines) * lineLength;
+        content->SetSizeDelta(size);
+    }
+    if (addedLines > 0) {
+        n -= addedLines;
+    }
+}
+
+void RecyclingSystem::ShiftCells(engine::Vector2 cellShift)
+{
+    for (const engine::Ref<ui::RectTransform>& cell : _cellPool) {
+        cell->SetAnchoredPosition(cell->anchoredPosition() + cellShift);
+    }
+    if (ui::RectTransform* content = Content.get()) {
+        content->SetAnchoredPosition(content->anchoredPosition() - cellShift);
     }
 }
 

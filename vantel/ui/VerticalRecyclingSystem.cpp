@@ -1,6 +1,5 @@
 #include "vantel/ui/VerticalRecyclingSystem.h"
 
-#include "platform/tasks/Waits.h"
 #include "platform/ui/RectTransform.h"
 #include "vantel/utils/UIUtils.h"
 
@@ -17,36 +16,9 @@ VerticalRecyclingSystem::VerticalRecyclingSystem(ui::RectTransform* prototypeCel
                                                  ui::RectTransform* content,
                                                  InterfaceRef<IRecyclableScrollRectDataSource> dataSource, bool isGrid,
                                                  int32_t coloumns)
+    : RecyclingSystem(prototypeCell, viewport, content, std::move(dataSource), isGrid)
 {
-    PrototypeCell = prototypeCell;
-    Viewport = viewport;
-    Content = content;
-    DataSource = std::move(dataSource);
-    IsGrid = isGrid;
     _coloumns = isGrid ? std::max(coloumns, 1) : 1;
-}
-
-tasks::Task<void> VerticalRecyclingSystem::InitCoroutine(std::function<void()> onInitialized)
-{
-    if (ui::RectTransform* content = Content.get()) {
-        SetTopAnchor(*content);
-        content->SetAnchoredPosition(Vector2::zero());
-    }
-    co_await tasks::NextFrame();
-    SetRecyclingBounds();
-    CreateCellPool();
-    const auto poolSize = static_cast<int32_t>(_cellPool.size());
-    currentItemCount = poolSize;
-    topMostCellIndex = 0;
-    bottomMostCellIndex = poolSize - 1;
-    if (ui::RectTransform* content = Content.get()) {
-        const int32_t rows = (poolSize + _coloumns - 1) / _coloumns;
-        content->SetSizeDelta({content->sizeDelta().x, _cellHeight * static_cast<float>(rows)});
-        SetTopAnchor(*content);
-    }
-    if (onInitialized) {
-        onInitialized();
-    }
 }
 
 void VerticalRecyclingSystem::SetRecyclingBounds()
@@ -59,6 +31,16 @@ void VerticalRecyclingSystem::SetRecyclingBounds()
     const float threshold = RecyclingThreshold * (corners[1].y - corners[0].y);
     _recyclableViewBounds.SetMinMax({corners[0].x, corners[0].y - threshold, 0.0f},
                                     {corners[2].x, corners[1].y + threshold, 0.0f});
+}
+
+void VerticalRecyclingSystem::OnPoolBuilt(int32_t poolSize)
+{
+    topMostCellIndex = 0;
+    bottomMostCellIndex = poolSize - 1;
+    if (ui::RectTransform* content = Content.get()) {
+        const int32_t rows = (poolSize + _coloumns - 1) / _coloumns;
+        content->SetSizeDelta({content->sizeDelta().x, _cellHeight * static_cast<float>(rows)});
+    }
 }
 
 void VerticalRecyclingSystem::CreateCellPool()
@@ -75,37 +57,21 @@ void VerticalRecyclingSystem::CreateCellPool()
     const Vector2 prototypeSize = prototype->sizeDelta();
     _cellHeight = prototypeSize.x != 0.0f ? prototypeSize.y / prototypeSize.x * _cellWidth : prototypeSize.y;
 
-    const float requiredCoverage = MinPoolCoverage * viewport->rect().height();
-    const int32_t itemCount = ItemCount();
-    const int32_t minPoolSize = std::min(MinPoolSize, itemCount);
-    float currentCoverage = 0.0f;
     float posY = 0.0f;
-    auto poolSize = static_cast<int32_t>(_cellPool.size());
-    while (poolSize < itemCount && (poolSize < minPoolSize || currentCoverage < requiredCoverage)) {
-        ui::RectTransform* cell = MakeCell(_cellWidth, _cellHeight);
-        if (cell == nullptr) {
-            break;
+    FillPool({_cellWidth, _cellHeight}, MinPoolCoverage * viewport->rect().height(), [&](ui::RectTransform& cell) {
+        if (!IsGrid) {
+            cell.SetAnchoredPosition({0.0f, posY});
+            posY = cell.anchoredPosition().y - cell.rect().height();
+            return cell.rect().height();
         }
-        if (IsGrid) {
-            cell->SetAnchoredPosition({_cellWidth * static_cast<float>(_bottomMostCellColoumn), posY});
-            if (++_bottomMostCellColoumn >= _coloumns) {
-                _bottomMostCellColoumn = 0;
-                posY -= _cellHeight;
-                currentCoverage += cell->rect().height();
-            }
-        } else {
-            cell->SetAnchoredPosition({0.0f, posY});
-            posY = cell->anchoredPosition().y - cell->rect().height();
-            currentCoverage += cell->rect().height();
+        cell.SetAnchoredPosition({_cellWidth * static_cast<float>(_bottomMostCellColoumn), posY});
+        if (++_bottomMostCellColoumn < _coloumns) {
+            return 0.0f;
         }
-        _cachedCells.emplace_back(cell);
-        SetCell(cell, poolSize);
-        poolSize = static_cast<int32_t>(_cellPool.size());
-        // A cell of no height covers nothing: the count alone stops the loop then.
-        if (_cellHeight <= 0.0f && poolSize >= minPoolSize) {
-            break;
-        }
-    }
+        _bottomMostCellColoumn = 0;
+        posY -= _cellHeight;
+        return cell.rect().height();
+    });
     if (IsGrid) {
         _bottomMostCellColoumn = (_bottomMostCellColoumn - 1 + _coloumns) % _coloumns;
     }
@@ -125,16 +91,6 @@ Vector2 VerticalRecyclingSystem::OnValueChangedListener(Vector2 direction)
         return RecycleBottomToTop();
     }
     return Vector2::zero();
-}
-
-void VerticalRecyclingSystem::ShiftBack(float dy)
-{
-    for (const engine::Ref<ui::RectTransform>& cell : _cellPool) {
-        cell->SetAnchoredPosition(cell->anchoredPosition() + Vector2(0.0f, dy));
-    }
-    if (ui::RectTransform* content = Content.get()) {
-        content->SetAnchoredPosition(content->anchoredPosition() - Vector2(0.0f, dy));
-    }
 }
 
 Vector2 VerticalRecyclingSystem::RecycleTopToBottom()
@@ -172,16 +128,10 @@ Vector2 VerticalRecyclingSystem::RecycleTopToBottom()
         ++currentItemCount;
     }
     if (IsGrid) {
-        if (ui::RectTransform* content = Content.get()) {
-            content->SetSizeDelta(content->sizeDelta() +
-                                  Vector2(0.0f, static_cast<float>(additionalRows) * _cellHeight));
-        }
-        if (additionalRows > 0) {
-            n -= additionalRows;
-        }
+        GrowGrid(additionalRows, _cellHeight, 1, n);
     }
     const float shift = static_cast<float>(n) * _cellPool[topMostCellIndex]->sizeDelta().y;
-    ShiftBack(shift);
+    ShiftCells({0.0f, shift});
     _recycling = false;
     return {0.0f, -shift};
 }
@@ -220,16 +170,10 @@ Vector2 VerticalRecyclingSystem::RecycleBottomToTop()
         bottomMostCellIndex = (bottomMostCellIndex - 1 + poolSize) % poolSize;
     }
     if (IsGrid) {
-        if (ui::RectTransform* content = Content.get()) {
-            content->SetSizeDelta(content->sizeDelta() +
-                                  Vector2(0.0f, static_cast<float>(additionalRows) * _cellHeight));
-        }
-        if (additionalRows > 0) {
-            n -= additionalRows;
-        }
+        GrowGrid(additionalRows, _cellHeight, 1, n);
     }
     const float shift = static_cast<float>(n) * _cellPool[topMostCellIndex]->sizeDelta().y;
-    ShiftBack(-shift);
+    ShiftCells({0.0f, -shift});
     _recycling = false;
     return {0.0f, shift};
 }

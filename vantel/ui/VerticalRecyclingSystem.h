@@ -17,16 +17,17 @@ public:
     VerticalRecyclingSystem(ui::RectTransform* prototypeCell, ui::RectTransform* viewport, ui::RectTransform* content,
                             InterfaceRef<IRecyclableScrollRectDataSource> dataSource, bool isGrid, int32_t coloumns);
 
-    [[nodiscard]] tasks::Task<void> InitCoroutine(std::function<void()> onInitialized) override;
     engine::Vector2 OnValueChangedListener(engine::Vector2 direction) override;
 
+protected:
+    void AnchorContent(ui::RectTransform& content) override { SetTopAnchor(content); }
+    void SetRecyclingBounds() override;
+    void CreateCellPool() override;
+    void OnPoolBuilt(int32_t poolSize) override;
+
 private:
-    void SetRecyclingBounds();
-    void CreateCellPool();
     engine::Vector2 RecycleTopToBottom();
     engine::Vector2 RecycleBottomToTop();
-    // Moves every cell by dy and the content by -dy.
-    void ShiftBack(float dy);
 
     int32_t _coloumns = 1;
     float _cellWidth = 0.0f;

@@ -40,12 +40,20 @@ protected:
         return MakeImageAt(name, parent, 400, 300, 100, 100)->gameObject();
     }
 
-    static void Click()
+    // Clicks the middle of the screen; the clicks that were received, in order.
+    static Events Clicks()
     {
         ui::ScriptedInput mouse;
         mouse.Press({400, 300});
         mouse.Release();
         Step();
+        Events clicks;
+        for (const std::string& event : TakeEvents()) {
+            if (event.ends_with(".click")) {
+                clicks.push_back(event);
+            }
+        }
+        return clicks;
     }
 
     ui::Canvas* canvas = nullptr;
@@ -99,14 +107,7 @@ TEST_F(EventPropagatorTest, Click_GoesToTheReceiversBehindTheOwner)
         GameObject* owner = Square("owner", canvas);
         owner->AddComponent<PointerClickEventPropagator>()->SetPropagatorToAll(c.toAll);
         TakeEvents();
-        Click();
-        Events clicks;
-        for (const std::string& event : TakeEvents()) {
-            if (event.ends_with(".click")) {
-                clicks.push_back(event);
-            }
-        }
-        EXPECT_EQ(clicks, c.expected);
+        EXPECT_EQ(Clicks(), c.expected);
         for (GameObject* go : {far, near, owner}) {
             GameObject::DestroyImmediate(go);
         }
@@ -152,14 +153,7 @@ TEST_F(EventPropagatorTest, TwoRelaysFacingEachOther_StopAfterOnePass)
         go->AddComponent<PointerClickEventPropagator>()->SetPropagatorToAll(true);
     }
     TakeEvents();
-    Click();
-    Events clicks;
-    for (const std::string& event : TakeEvents()) {
-        if (event.ends_with(".click")) {
-            clicks.push_back(event);
-        }
-    }
-    EXPECT_EQ(clicks, (Events{"top.click", "back.click"}));
+    EXPECT_EQ(Clicks(), (Events{"top.click", "back.click"}));
 }
 
 } // namespace
