@@ -330,6 +330,11 @@ void PagingView::LateUpdate()
     } else if (m_ContentIndex != m_PrevContentIndex) {
         m_PrevContentIndex = m_ContentIndex;
         m_OnValueChanged.Invoke(m_ContentIndex);
+        // A listener may have taken the strip away.
+        content = m_Content.get();
+        if (content == nullptr) {
+            return;
+        }
     }
     if (!(m_ViewBounds == m_PrevViewBounds) || !(m_ContentBounds == m_PrevContentBounds) ||
         !(content->anchoredPosition() == m_PrevPosition)) {

@@ -208,6 +208,17 @@ TEST_F(PagingViewTest, WithoutPagesOrAStrip_NothingMoves)
     }
 }
 
+TEST_F(PagingViewTest, ListenerThatDestroysTheStrip_EndsTheStep)
+{
+    Build(true);
+    paging->OnValueChanged().AddListener(
+        [this](int32_t) { engine::GameObject::DestroyImmediate(strip->gameObject()); });
+    Drag(60, 2);
+    Settle();
+    EXPECT_EQ(paging->Content(), nullptr);
+    EXPECT_EQ(announced, (std::vector<int32_t>{1}));
+}
+
 TEST_F(PagingViewTest, Disable_StopsTheMovement)
 {
     Build(true);
