@@ -19,9 +19,14 @@
 #include "vantel/ui/BarViewColor.h"
 #include "vantel/ui/BarViewSizeAnchors.h"
 #include "vantel/ui/BaseState.h"
+#include "vantel/ui/BeginDragEventPropagator.h"
 #include "vantel/ui/CameraShoke.h"
 #include "vantel/ui/DissloveUIAnimation.h"
+#include "vantel/ui/DragEventPropagator.h"
+#include "vantel/ui/DragEventsPropagator.h"
+#include "vantel/ui/DropHandlerEventPropagator.h"
 #include "vantel/ui/Empty4Raycast.h"
+#include "vantel/ui/EventPropagatorBase.h"
 #include "vantel/ui/Feedback.h"
 #include "vantel/ui/FeedbackAction.h"
 #include "vantel/ui/FeedbackAnimation.h"
@@ -60,15 +65,25 @@
 #include "vantel/ui/ImageLocalizationComponent.h"
 #include "vantel/ui/ImageSliced.h"
 #include "vantel/ui/LayerSort.h"
+#include "vantel/ui/LayoutGroupDot.h"
+#include "vantel/ui/LayoutGroupSelect.h"
 #include "vantel/ui/LocalizationConfig.h"
 #include "vantel/ui/LocalizationManager.h"
 #include "vantel/ui/MaskWindow.h"
 #include "vantel/ui/ModelRotate.h"
 #include "vantel/ui/MyThreadState.h"
 #include "vantel/ui/NestedScrollRect.h"
+#include "vantel/ui/PagingView.h"
+#include "vantel/ui/PointerClickEventPropagator.h"
+#include "vantel/ui/PointerDownEventPropagator.h"
+#include "vantel/ui/PointerEnterEventPropagator.h"
+#include "vantel/ui/PointerExitEventPropagator.h"
+#include "vantel/ui/PointerUpEventPropagator.h"
 #include "vantel/ui/ProgressBar.h"
 #include "vantel/ui/ProgressBarView.h"
+#include "vantel/ui/RecyclableScrollRect.h"
 #include "vantel/ui/SafeArea.h"
+#include "vantel/ui/ScrollRect_Extensions.h"
 #include "vantel/ui/ScrollSnap.h"
 #include "vantel/ui/StateManager.h"
 #include "vantel/ui/TMProUGUILocalizationComponent.h"
@@ -167,6 +182,21 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<::LayerSort>(registry);
     RegisterOnce<::CameraShoke>(registry);
     RegisterOnce<::ModelRotate>(registry);
+    RegisterOnce<EventPropagatorBase>(registry);
+    RegisterOnce<BeginDragEventPropagator>(registry);
+    RegisterOnce<DragEventPropagator>(registry);
+    RegisterOnce<DropHandlerEventPropagator>(registry);
+    RegisterOnce<PointerClickEventPropagator>(registry);
+    RegisterOnce<PointerDownEventPropagator>(registry);
+    RegisterOnce<PointerUpEventPropagator>(registry);
+    RegisterOnce<PointerEnterEventPropagator>(registry);
+    RegisterOnce<PointerExitEventPropagator>(registry);
+    RegisterOnce<DragEventsPropagator>(registry);
+    RegisterOnce<ScrollRect_Extensions>(registry);
+    RegisterOnce<LayoutGroupDot>(registry);
+    RegisterOnce<LayoutGroupSelect>(registry);
+    RegisterOnce<PagingView>(registry);
+    RegisterOnce<RecyclableScrollRect>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
