@@ -1,0 +1,280 @@
+#include "platform/render/Rasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace render {
+
+namespace {
+
+constexpr float kDiscardAlpha = 0.001f;
+
+struct Edge
+{
+    float x0 = 0.0f;
+    float y0 = 0.0f;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    bool inclusive = false;
+
+    Edge(const RasterVertex& from, const RasterVertex& to)
+        : x0(from.x), y0(from.y), dx(to.x - from.x), dy(to.y - from.y),
+          // With the triangle counter-clockwise (y up), the interior lies left of each edge: a top edge runs
+          // right to left, a left edge runs down.
+          inclusive((dy == 0.0f && dx < 0.0f) || dy < 0.0f)
+    {
+    }
+    float At(float px, float py) const noexcept { return dx * (py - y0) - dy * (px - x0); }
+    bool Covers(float value) const noexcept { return value > 0.0f || (value == 0.0f && inclusive); }
+};
+
+// The texel at (u, v): four floats 0 to 1.
+void Sample(const SampledImage& image, float u, float v, float out[4]) noexcept
+{
+    const int w = image.width;
+    const int h = image.height;
+    // Repeating moves a coordinate outside 0 to 1 back inside; neighbours of a texel always clamp, so the
+    // edge of a picture never blends with its opposite edge.
+    if (image.repeat) {
+        u = (u < 0.0f || u > 1.0f) ? u - std::floor(u) : u;
+        v = (v < 0.0f || v > 1.0f) ? v - std::floor(v) : v;
+    }
+    const auto texel = [&](int x, int y) {
+        x = std::clamp(x, 0, w - 1);
+        y = std::clamp(y, 0, h - 1);
+        return image.rgba +
+               (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+    };
+    constexpr float kByte = 1.0f / 255.0f;
+    if (!image.bilinear) {
+        const uint8_t* p = texel(static_cast<int>(std::floor(u * static_cast<float>(w))),
+                                 static_cast<int>(std::floor(v * static_cast<float>(h))));
+        for (int i = 0; i < 4; ++i) {
+            out[i] = static_cast<float>(p[i]) * kByte;
+        }
+        return;
+    }
+    const float tx = u * static_cast<float>(w) - 0.5f;
+    const float ty = v * static_cast<float>(h) - 0.5f;
+    const float fx = std::floor(tx);
+    const float fy = std::floor(ty);
+    const float ax = tx - fx;
+    const float ay = ty - fy;
+    const int x0 = static_cast<int>(fx);
+    const int y0 = static_cast<int>(fy);
+    const uint8_t* p00 = texel(x0, y0);
+    const uint8_t* p10 = texel(x0 + 1, y0);
+    const uint8_t* p01 = texel(x0, y0 + 1);
+    const uint8_t* p11 = texel(x0 + 1, y0 + 1);
+    for (int i = 0; i < 4; ++i) {
+        const float bottom =
+            static_cast<float>(p00[i]) + (static_cast<float>(p10[i]) - static_cast<float>(p00[i])) * ax;
+        const float top = static_cast<float>(p01[i]) + (static_cast<float>(p11[i]) - static_cast<float>(p01[i])) * ax;
+        out[i] = (bottom + (top - bottom) * ay) * kByte;
+    }
+}
+
+bool SameColor(const engine::Color& a, const engine::Color& b) noexcept
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+} // namespace
+
+void Rasterizer::Resize(int width, int height)
+{
+    m_width = std::max(width, 0);
+    m_height = std::max(height, 0);
+    const auto count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_pixels.assign(count * 4, 0);
+    m_stencil.assign(count, 0);
+}
+
+void Rasterizer::Clear(engine::Color color)
+{
+    const engine::Color c = color;
+    const auto byte = [](float value) {
+        return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    };
+    const uint8_t rgba[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
+        std::copy(rgba, rgba + 4, m_pixels.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    std::fill(m_stencil.begin(), m_stencil.end(), uint8_t{0});
+}
+
+engine::Color Rasterizer::PixelAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return engine::Color::clear();
+    }
+    const std::size_t o =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)) * 4;
+    return {m_pixels[o] / 255.0f, m_pixels[o + 1] / 255.0f, m_pixels[o + 2] / 255.0f, m_pixels[o + 3] / 255.0f};
+}
+
+uint8_t Rasterizer::StencilAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
+        return 0;
+    }
+    return m_stencil[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+}
+
+bool Rasterizer::StencilPasses(uint8_t stored, const StencilState& state) const noexcept
+{
+    const int reference = state.reference & state.readMask;
+    const int value = stored & state.readMask;
+    switch (state.compare) {
+    case engine::CompareFunction::Never:
+        return false;
+    case engine::CompareFunction::Less:
+        return reference < value;
+    case engine::CompareFunction::Equal:
+        return reference == value;
+    case engine::CompareFunction::LessEqual:
+        return reference <= value;
+    case engine::CompareFunction::Greater:
+        return reference > value;
+    case engine::CompareFunction::NotEqual:
+        return reference != value;
+    case engine::CompareFunction::GreaterEqual:
+        return reference >= value;
+    case engine::CompareFunction::Disabled:
+    case engine::CompareFunction::Always:
+        return true;
+    }
+    return true;
+}
+
+uint8_t Rasterizer::StencilResult(uint8_t stored, const StencilState& state) noexcept
+{
+    int value = stored;
+    switch (state.pass) {
+    case engine::StencilOp::Keep:
+        return stored;
+    case engine::StencilOp::Zero:
+        value = 0;
+        break;
+    case engine::StencilOp::Replace:
+        value = state.reference;
+        break;
+    case engine::StencilOp::IncrementSaturate:
+        value = std::min(value + 1, 255);
+        break;
+    case engine::StencilOp::DecrementSaturate:
+        value = std::max(value - 1, 0);
+        break;
+    case engine::StencilOp::Invert:
+        value = ~value & 255;
+        break;
+    case engine::StencilOp::IncrementWrap:
+        value = (value + 1) & 255;
+        break;
+    case engine::StencilOp::DecrementWrap:
+        value = (value - 1) & 255;
+        break;
+    }
+    return static_cast<uint8_t>((stored & ~state.writeMask) | (value & state.writeMask));
+}
+
+void Rasterizer::Blend(std::size_t offset, float r, float g, float b, float a, uint8_t colorMask) noexcept
+{
+    uint8_t* p = m_pixels.data() + offset;
+    const float keep = 1.0f - a;
+    const float source[4] = {r * a * 255.0f, g * a * 255.0f, b * a * 255.0f, a * 255.0f};
+    constexpr uint8_t kChannelBits[4] = {8, 4, 2, 1};
+    for (int i = 0; i < 4; ++i) {
+        if ((colorMask & kChannelBits[i]) != 0) {
+            const float value = source[i] + static_cast<float>(p[i]) * keep;
+            p[i] = static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+        }
+    }
+}
+
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& bIn, const RasterVertex& cIn,
+                              const SampledImage* image, const StencilState& stencil)
+{
+    const RasterVertex* b = &bIn;
+    const RasterVertex* c = &cIn;
+    float area = (b->x - a.x) * (c->y - a.y) - (b->y - a.y) * (c->x - a.x);
+    if (area < 0.0f) {
+        std::swap(b, c);
+        area = -area;
+    }
+    if (!(area > 0.0f) || m_width == 0 || m_height == 0) {
+        return;
+    }
+    if (image != nullptr && (image->rgba == nullptr || image->width <= 0 || image->height <= 0)) {
+        image = nullptr;
+    }
+    const int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b->x, c->x}))));
+    const int maxX = std::min(m_width - 1, static_cast<int>(std::ceil(std::max({a.x, b->x, c->x}))));
+    const int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b->y, c->y}))));
+    const int maxY = std::min(m_height - 1, static_cast<int>(std::ceil(std::max({a.y, b->y, c->y}))));
+    if (minX > maxX || minY > maxY) {
+        return;
+    }
+    // Weight of a is e0 (the edge b to c), of b e1 (c to a), of c e2 (a to b).
+    const Edge e0(*b, *c);
+    const Edge e1(*c, a);
+    const Edge e2(a, *b);
+    const float inverse = 1.0f / area;
+    const bool flat = SameColor(a.color, b->color) && SameColor(a.color, c->color);
+    const bool usesStencil =
+        !(stencil.compare == engine::CompareFunction::Always || stencil.compare == engine::CompareFunction::Disabled) ||
+        stencil.pass != engine::StencilOp::Keep;
+
+    for (int y = minY; y <= maxY; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float startX = static_cast<float>(minX) + 0.5f;
+        float w0 = e0.At(startX, py);
+        float w1 = e1.At(startX, py);
+        float w2 = e2.At(startX, py);
+        std::size_t index =
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(minX);
+        for (int x = minX; x <= maxX; ++x, ++index, w0 -= e0.dy, w1 -= e1.dy, w2 -= e2.dy) {
+            if (!e0.Covers(w0) || !e1.Covers(w1) || !e2.Covers(w2)) {
+                continue;
+            }
+            const float la = w0 * inverse;
+            const float lb = w1 * inverse;
+            const float lc = w2 * inverse;
+            float rgba[4];
+            if (flat) {
+                rgba[0] = a.color.r;
+                rgba[1] = a.color.g;
+                rgba[2] = a.color.b;
+                rgba[3] = a.color.a;
+            } else {
+                rgba[0] = a.color.r * la + b->color.r * lb + c->color.r * lc;
+                rgba[1] = a.color.g * la + b->color.g * lb + c->color.g * lc;
+                rgba[2] = a.color.b * la + b->color.b * lb + c->color.b * lc;
+                rgba[3] = a.color.a * la + b->color.a * lb + c->color.a * lc;
+            }
+            if (image != nullptr) {
+                float texel[4];
+                Sample(*image, a.u * la + b->u * lb + c->u * lc, a.v * la + b->v * lb + c->v * lc, texel);
+                for (int i = 0; i < 4; ++i) {
+                    rgba[i] *= texel[i];
+                }
+            }
+            const float alpha = std::clamp(rgba[3], 0.0f, 1.0f);
+            if (alpha < kDiscardAlpha) {
+                continue;
+            }
+            if (usesStencil) {
+                uint8_t& stored = m_stencil[index];
+                if (!StencilPasses(stored, stencil)) {
+                    continue;
+                }
+                stored = StencilResult(stored, stencil);
+            }
+            if (stencil.colorMask != 0) {
+                Blend(index * 4, rgba[0], rgba[1], rgba[2], alpha, stencil.colorMask);
+            }
+        }
+    }
+}
+
+} // namespace render
