@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace render {
 
@@ -97,9 +98,11 @@ void Rasterizer::Clear(engine::Color color)
         return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
     };
     const uint8_t rgba[4] = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-    for (std::size_t i = 0; i < m_pixels.size(); i += 4) {
-        std::copy(rgba, rgba + 4, m_pixels.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    uint32_t word = 0;
+    std::memcpy(&word, rgba, 4);
+    const std::size_t count = m_pixels.size() / 4;
+    auto* words = reinterpret_cast<uint32_t*>(m_pixels.data());
+    std::fill(words, words + count, word);
     std::fill(m_stencil.begin(), m_stencil.end(), uint8_t{0});
 }
 
