@@ -138,6 +138,7 @@ void CanvasPainter::PaintCameraTargets()
             }
         }
         PaintCanvases(raster, camera);
+        raster.Flush();
         for (int y = 0; y < target->height(); ++y) {
             for (int x = 0; x < target->width(); ++x) {
                 target->WritePixel(x, y, raster.PixelAt(x, y));
@@ -347,6 +348,7 @@ void CanvasPainter::PaintGui(Rasterizer& raster)
             {x0, y0, 0.0f, 0.0f, c}, {x0, y1, 0.0f, 1.0f, c}, {x1, y1, 1.0f, 1.0f, c}, {x1, y0, 1.0f, 0.0f, c}};
         DrawQuad(raster, quad, picture, none);
     }
+    raster.Flush();
 }
 
 void CanvasPainter::Trim()

@@ -43,7 +43,7 @@ public:
     // Draws every camera that has a target texture into it: cleared as the camera says, then the canvases
     // of that camera.
     void PaintCameraTargets();
-    // The overlay's recorded draws (GUI::drawList), on top of what raster holds.
+    // The overlay's recorded draws (GUI::drawList), on top of what raster holds; flushes raster.
     void PaintGui(Rasterizer& raster);
 
     // Graphics drawn by the last Paint (culled ones not counted).

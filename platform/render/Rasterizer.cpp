@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace render {
 
@@ -89,6 +90,7 @@ void Rasterizer::Resize(int width, int height)
     const auto count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
     m_pixels.assign(count * 4, 0);
     m_stencil.assign(count, 0);
+    m_queue.clear();
 }
 
 void Rasterizer::Clear(engine::Color color)
@@ -104,6 +106,7 @@ void Rasterizer::Clear(engine::Color color)
     auto* words = reinterpret_cast<uint32_t*>(m_pixels.data());
     std::fill(words, words + count, word);
     std::fill(m_stencil.begin(), m_stencil.end(), uint8_t{0});
+    m_queue.clear();
 }
 
 engine::Color Rasterizer::PixelAt(int x, int y) const
@@ -185,21 +188,74 @@ void Rasterizer::Blend(std::size_t offset, float r, float g, float b, float a, u
 {
     uint8_t* p = m_pixels.data() + offset;
     const float keep = 1.0f - a;
-    const float source[4] = {r * a * 255.0f, g * a * 255.0f, b * a * 255.0f, a * 255.0f};
+    const float source[4] = {r * a * 255.0f + 0.5f, g * a * 255.0f + 0.5f, b * a * 255.0f + 0.5f, a * 255.0f + 0.5f};
+    const auto mix = [&](int i) {
+        const float value = source[i] + static_cast<float>(p[i]) * keep;
+        p[i] = static_cast<uint8_t>(value < 0.0f ? 0.0f : (value > 255.0f ? 255.0f : value));
+    };
+    if (colorMask == 15) {
+        mix(0);
+        mix(1);
+        mix(2);
+        mix(3);
+        return;
+    }
     constexpr uint8_t kChannelBits[4] = {8, 4, 2, 1};
     for (int i = 0; i < 4; ++i) {
         if ((colorMask & kChannelBits[i]) != 0) {
-            const float value = source[i] + static_cast<float>(p[i]) * keep;
-            p[i] = static_cast<uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+            mix(i);
         }
     }
 }
 
-void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& bIn, const RasterVertex& cIn,
+void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
                               const SampledImage* image, const StencilState& stencil)
 {
-    const RasterVertex* b = &bIn;
-    const RasterVertex* c = &cIn;
+    m_queue.push_back({a, b, c, image, stencil});
+}
+
+void Rasterizer::Flush()
+{
+    if (m_queue.empty()) {
+        return;
+    }
+    // Threads pay off only for a frame of some size; each band is at least kMinBandRows tall.
+    constexpr int kMaxBands = 8;
+    constexpr int kMinBandRows = 64;
+    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
+    const int bands = std::clamp(std::min(hardware, m_height / kMinBandRows), 1, kMaxBands);
+    const auto drawBand = [this, bands](int band) {
+        const int begin = m_height * band / bands;
+        const int end = m_height * (band + 1) / bands;
+        for (const Triangle& triangle : m_queue) {
+            Draw(triangle, begin, end);
+        }
+    };
+    if (bands == 1 || m_queue.size() < 16) {
+        for (int band = 0; band < bands; ++band) {
+            drawBand(band);
+        }
+    } else {
+        std::vector<std::thread> workers;
+        workers.reserve(static_cast<std::size_t>(bands - 1));
+        for (int band = 1; band < bands; ++band) {
+            workers.emplace_back(drawBand, band);
+        }
+        drawBand(0);
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+    }
+    m_queue.clear();
+}
+
+void Rasterizer::Draw(const Triangle& triangle, int rowBegin, int rowEnd)
+{
+    const RasterVertex& a = triangle.a;
+    const RasterVertex* b = &triangle.b;
+    const RasterVertex* c = &triangle.c;
+    const SampledImage* image = triangle.image;
+    const StencilState& stencil = triangle.stencil;
     float area = (b->x - a.x) * (c->y - a.y) - (b->y - a.y) * (c->x - a.x);
     if (area < 0.0f) {
         std::swap(b, c);
@@ -213,8 +269,8 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& bIn, co
     }
     const int minX = std::max(0, static_cast<int>(std::floor(std::min({a.x, b->x, c->x}))));
     const int maxX = std::min(m_width - 1, static_cast<int>(std::ceil(std::max({a.x, b->x, c->x}))));
-    const int minY = std::max(0, static_cast<int>(std::floor(std::min({a.y, b->y, c->y}))));
-    const int maxY = std::min(m_height - 1, static_cast<int>(std::ceil(std::max({a.y, b->y, c->y}))));
+    const int minY = std::max(rowBegin, static_cast<int>(std::floor(std::min({a.y, b->y, c->y}))));
+    const int maxY = std::min(rowEnd - 1, static_cast<int>(std::ceil(std::max({a.y, b->y, c->y}))));
     if (minX > maxX || minY > maxY) {
         return;
     }
@@ -228,38 +284,64 @@ void Rasterizer::DrawTriangle(const RasterVertex& a, const RasterVertex& bIn, co
         !(stencil.compare == engine::CompareFunction::Always || stencil.compare == engine::CompareFunction::Disabled) ||
         stencil.pass != engine::StencilOp::Keep;
 
+    const Edge* edges[3] = {&e0, &e1, &e2};
     for (int y = minY; y <= maxY; ++y) {
         const float py = static_cast<float>(y) + 0.5f;
-        const float startX = static_cast<float>(minX) + 0.5f;
+        // The span of the row inside every edge, widened by a pixel each way; the exact test per pixel
+        // below settles its ends.
+        float from = static_cast<float>(minX);
+        float to = static_cast<float>(maxX);
+        bool empty = false;
+        for (const Edge* e : edges) {
+            if (e->dy == 0.0f) {
+                empty = empty || !e->Covers(e->At(0.0f, py));
+                continue;
+            }
+            // e(x) = 0 where the edge crosses the row; inside lies to the right when the edge runs down.
+            const float cross = e->x0 + e->dx * (py - e->y0) / e->dy - 0.5f;
+            if (e->dy < 0.0f) {
+                from = std::max(from, std::floor(cross) - 1.0f);
+            } else {
+                to = std::min(to, std::ceil(cross) + 1.0f);
+            }
+        }
+        if (empty || from > to) {
+            continue;
+        }
+        const int rowMin = static_cast<int>(from);
+        const int rowMax = static_cast<int>(to);
+        const float startX = static_cast<float>(rowMin) + 0.5f;
         float w0 = e0.At(startX, py);
         float w1 = e1.At(startX, py);
         float w2 = e2.At(startX, py);
+        bool entered = false;
         std::size_t index =
-            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(minX);
-        for (int x = minX; x <= maxX; ++x, ++index, w0 -= e0.dy, w1 -= e1.dy, w2 -= e2.dy) {
+            static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(rowMin);
+        for (int x = rowMin; x <= rowMax; ++x, ++index, w0 -= e0.dy, w1 -= e1.dy, w2 -= e2.dy) {
             if (!e0.Covers(w0) || !e1.Covers(w1) || !e2.Covers(w2)) {
+                if (entered) {
+                    break; // a triangle's row is one span
+                }
                 continue;
             }
-            const float la = w0 * inverse;
-            const float lb = w1 * inverse;
-            const float lc = w2 * inverse;
-            float rgba[4];
-            if (flat) {
-                rgba[0] = a.color.r;
-                rgba[1] = a.color.g;
-                rgba[2] = a.color.b;
-                rgba[3] = a.color.a;
-            } else {
-                rgba[0] = a.color.r * la + b->color.r * lb + c->color.r * lc;
-                rgba[1] = a.color.g * la + b->color.g * lb + c->color.g * lc;
-                rgba[2] = a.color.b * la + b->color.b * lb + c->color.b * lc;
-                rgba[3] = a.color.a * la + b->color.a * lb + c->color.a * lc;
-            }
-            if (image != nullptr) {
-                float texel[4];
-                Sample(*image, a.u * la + b->u * lb + c->u * lc, a.v * la + b->v * lb + c->v * lc, texel);
-                for (int i = 0; i < 4; ++i) {
-                    rgba[i] *= texel[i];
+            entered = true;
+            float rgba[4] = {a.color.r, a.color.g, a.color.b, a.color.a};
+            if (!flat || image != nullptr) {
+                const float la = w0 * inverse;
+                const float lb = w1 * inverse;
+                const float lc = w2 * inverse;
+                if (!flat) {
+                    rgba[0] = a.color.r * la + b->color.r * lb + c->color.r * lc;
+                    rgba[1] = a.color.g * la + b->color.g * lb + c->color.g * lc;
+                    rgba[2] = a.color.b * la + b->color.b * lb + c->color.b * lc;
+                    rgba[3] = a.color.a * la + b->color.a * lb + c->color.a * lc;
+                }
+                if (image != nullptr) {
+                    float texel[4];
+                    Sample(*image, a.u * la + b->u * lb + c->u * lc, a.v * la + b->v * lb + c->v * lc, texel);
+                    for (int i = 0; i < 4; ++i) {
+                        rgba[i] *= texel[i];
+                    }
                 }
             }
             const float alpha = std::clamp(rgba[3], 0.0f, 1.0f);

@@ -4,6 +4,10 @@
 // the same on every machine and under any video driver, so tests compare screenshots exactly, and masks
 // get a real stencil. Rows are kept bottom first, as screen points and textures count them.
 //
+// Triangles are queued and drawn by Flush, in the order they came: the frame's rows are cut into bands
+// that threads of their own draw at once, each band taking every triangle in turn, so the pixels are the
+// same as one thread would make them. Reads see only what was flushed.
+//
 // A pixel is covered when its centre lies inside the triangle (top-left rule for shared edges, so two
 // triangles of a quad never draw a pixel twice). Fragments whose alpha is below 1/1000 are discarded
 // before the stencil test, so a mask's transparent parts do not mask.
@@ -62,12 +66,14 @@ public:
     int width() const noexcept { return m_width; }
     int height() const noexcept { return m_height; }
 
-    // Fills every pixel with color and the stencil with 0.
+    // Fills every pixel with color and the stencil with 0; triangles not yet flushed are dropped.
     void Clear(engine::Color color);
 
-    // Draws one triangle; image null samples opaque white.
+    // Queues one triangle; image null samples opaque white. The image must stay as it is until Flush.
     void DrawTriangle(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const SampledImage* image,
                       const StencilState& stencil);
+    // Draws every queued triangle.
+    void Flush();
 
     // RGBA bytes, bottom row first.
     const std::vector<uint8_t>& pixels() const noexcept { return m_pixels; }
@@ -78,14 +84,25 @@ public:
     uint8_t StencilAt(int x, int y) const;
 
 private:
+    struct Triangle
+    {
+        RasterVertex a;
+        RasterVertex b;
+        RasterVertex c;
+        const SampledImage* image;
+        StencilState stencil;
+    };
+    // Draws the part of a triangle within rows [rowBegin, rowEnd).
+    void Draw(const Triangle& triangle, int rowBegin, int rowEnd);
     bool StencilPasses(uint8_t stored, const StencilState& state) const noexcept;
     static uint8_t StencilResult(uint8_t stored, const StencilState& state) noexcept;
-    void Blend(std::size_t offset, float r, float g, float b, float a, uint8_t colorMask) noexcept;
+    inline void Blend(std::size_t offset, float r, float g, float b, float a, uint8_t colorMask) noexcept;
 
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_pixels;
     std::vector<uint8_t> m_stencil;
+    std::vector<Triangle> m_queue;
 };
 
 } // namespace render

@@ -171,7 +171,7 @@ TEST_F(ProgramTest, Screenshot_OfTheLastFrame_IsAPngOfTheScreen)
         std::map<std::string, std::string> environment{{"BINGO_DATA_DIR", (m_scratch / "data").string()}};
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0') {
-            environment["SDL_VIDEODRIVER"] = "offscreen";
+            environment["SDL_VIDEODRIVER"] = "dummy";
         }
         std::vector<std::string> arguments{"--frames", "5", "--screenshot", shot.string()};
         if (c.headless) {

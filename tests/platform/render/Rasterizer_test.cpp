@@ -21,6 +21,7 @@ void Quad(Rasterizer& raster, float x0, float y0, float x1, float y1, Color colo
     const RasterVertex d{x1, y0, 1.0f, 0.0f, color};
     raster.DrawTriangle(a, b, c, image, stencil);
     raster.DrawTriangle(c, d, a, image, stencil);
+    raster.Flush();
 }
 
 TEST(Rasterizer, HalfTransparentQuads_CoverEachPixelOnceAlsoAlongTheirDiagonal)
@@ -35,6 +36,7 @@ TEST(Rasterizer, HalfTransparentQuads_CoverEachPixelOnceAlsoAlongTheirDiagonal)
     const RasterVertex d{20.0f, 0.0f, 0.0f, 0.0f, half};
     raster.DrawTriangle(a, b, c, nullptr, {});
     raster.DrawTriangle(c, d, a, nullptr, {});
+    raster.Flush();
     int covered = 0;
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {

@@ -1,7 +1,7 @@
 #pragma once
 // The interface fixture with drawing: a clean engine per test, and helpers that make the pictures a scene
 // shows and read what a frame holds. Windows open on the display when there is one (under Xvfb, say)
-// and otherwise on SDL's offscreen video driver, so the tests need no display.
+// and otherwise on SDL's dummy video driver, so the tests need no display.
 
 #include "platform/engine/math/Color32.h"
 #include "platform/graphics/Sprite.h"
@@ -23,7 +23,7 @@ protected:
     {
         const char* display = std::getenv("DISPLAY");
         if (display == nullptr || *display == '\0') {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_VIDEODRIVER", "dummy", 1);
         }
         UiTest::SetUp();
     }
