@@ -7,6 +7,7 @@
 #include "platform/graphics/Material.h"
 #include "platform/graphics/RenderTexture.h"
 #include "platform/graphics/Sprite.h"
+#include "platform/render/DropUnused.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
@@ -355,14 +356,7 @@ void CanvasPainter::Trim()
 {
     m_textures.Trim();
     m_text.Trim();
-    for (auto it = m_shapes.begin(); it != m_shapes.end();) {
-        if (!it->second.used) {
-            it = m_shapes.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    DropUnused(m_shapes);
 }
 
 } // namespace render

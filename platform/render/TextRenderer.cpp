@@ -1,7 +1,9 @@
 #include "platform/render/TextRenderer.h"
 
 #include "platform/base/Text.h"
+#include "platform/base/Utf16.h"
 #include "platform/engine/math/Color32.h"
+#include "platform/render/DropUnused.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 
@@ -47,20 +49,6 @@ struct OpenTag
     engine::Color color;
 };
 
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
 bool ParseColor(std::string_view value, engine::Color& out)
 {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
@@ -69,8 +57,8 @@ bool ParseColor(std::string_view value, engine::Color& out)
     if (!value.empty() && value.front() == '#' && (value.size() == 7 || value.size() == 9)) {
         std::array<int, 4> channel{0, 0, 0, 255};
         for (std::size_t i = 0; i + 1 < value.size(); i += 2) {
-            const int high = HexDigit(value[i + 1]);
-            const int low = i + 2 < value.size() ? HexDigit(value[i + 2]) : -1;
+            const int high = base::Text::HexDigitValue(value[i + 1]);
+            const int low = i + 2 < value.size() ? base::Text::HexDigitValue(value[i + 2]) : -1;
             if (high < 0 || low < 0) {
                 return false;
             }
@@ -182,25 +170,6 @@ std::vector<Styled> Parse(const ui::Text& text)
     return out;
 }
 
-void AppendUtf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 bool IsWide(char32_t c)
 {
     return ui::TextLayout::Advance(c, 1.0f) >= ui::TextLayout::kWideAdvance;
@@ -227,7 +196,8 @@ struct TextRenderer::Piece
 
 TextRenderer::TextRenderer()
 {
-    if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+    // Counted by the library: each renderer holds one use.
+    if (TTF_Init() != 0) {
         return;
     }
     m_initialized = true;
@@ -342,7 +312,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
                 engine::Color32(word.back().color) != engine::Color32(characters[k].color)) {
                 word.push_back({font, {}, characters[k].color, 0.0f, 0.0f, 0});
             }
-            AppendUtf8(word.back().utf8, characters[k].character);
+            base::Text::AppendUtf8(word.back().utf8, characters[k].character);
         }
         for (Piece& piece : word) {
             int w = 0;
@@ -539,18 +509,8 @@ void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)
 
 void TextRenderer::Trim()
 {
-    const auto trim = [](auto& map) {
-        for (auto it = map.begin(); it != map.end();) {
-            if (!it->second.used) {
-                it = map.erase(it);
-            } else {
-                it->second.used = false;
-                ++it;
-            }
-        }
-    };
-    trim(m_texts);
-    trim(m_labels);
+    DropUnused(m_texts);
+    DropUnused(m_labels);
 }
 
 } // namespace render

@@ -3,8 +3,7 @@
 #include "platform/engine/math/Color32.h"
 #include "platform/graphics/Texture.h"
 #include "platform/graphics/Texture2D.h"
-
-#include <iterator>
+#include "platform/render/DropUnused.h"
 
 namespace render {
 
@@ -42,14 +41,7 @@ const SampledImage* TextureCache::Get(engine::Texture* texture)
 
 void TextureCache::Trim()
 {
-    for (auto it = m_entries.begin(); it != m_entries.end();) {
-        if (!it->second.used) {
-            it = m_entries.erase(it);
-        } else {
-            it->second.used = false;
-            ++it;
-        }
-    }
+    DropUnused(m_entries);
 }
 
 } // namespace render

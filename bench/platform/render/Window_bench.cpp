@@ -4,6 +4,7 @@
 // time. A frame is the whole loop step: update, layout, drawing and showing the window. The window opens
 // on the display (Xvfb in CI) or, without one, on SDL's dummy video driver.
 #include "bench/support/Alternation.h"
+#include "bench/support/Widgets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -31,19 +32,6 @@ namespace {
 
 constexpr int kWidgets = 500;
 constexpr int kColumns = 20;
-
-ui::RectTransform* MakeRect(engine::Transform* parent, float x, float y, float width, float height)
-{
-    engine::GameObject* go = engine::GameObject::Create("widget");
-    go->transform()->SetParent(parent, false);
-    ui::RectTransform* rt = ui::RectTransform::GetOrAdd(*go);
-    rt->SetAnchorMin(engine::Vector2::zero());
-    rt->SetAnchorMax(engine::Vector2::zero());
-    rt->SetPivot(engine::Vector2::zero());
-    rt->SetSizeDelta({width, height});
-    rt->SetAnchoredPosition({x, y});
-    return rt;
-}
 
 void BM_WindowFrames(benchmark::State& state)
 {
@@ -77,19 +65,20 @@ void BM_WindowFrames(benchmark::State& state)
     engine::GameObject* root = engine::GameObject::Create("canvas");
     ui::RectTransform::GetOrAdd(*root);
     root->AddComponent<ui::Canvas>();
-    ui::RectTransform* panel = MakeRect(root->transform(), 0, 0, 720, 1280);
+    ui::RectTransform* panel = bench::MakeRect(root->transform(), {0, 0, 720, 1280});
     auto* group = panel->gameObject()->AddComponent<ui::CanvasGroup>();
     const float cell = 720.0f / kColumns;
     for (int i = 0; i < kWidgets; ++i) {
         const float x = static_cast<float>(i % kColumns) * cell;
         const float y = static_cast<float>(i / kColumns) * cell * 1.4f;
-        ui::RectTransform* widget = MakeRect(panel->transform(), x, y, cell * 1.6f, cell * 1.2f);
+        ui::RectTransform* widget = bench::MakeRect(panel->transform(), {x, y, cell * 1.6f, cell * 1.2f});
         auto* image = widget->gameObject()->AddComponent<ui::Image>();
         image->SetSprite(sprite);
         image->SetType(ui::Image::Type::Sliced);
         if (i % 10 == 0) {
-            auto* text =
-                MakeRect(widget->transform(), 0, 0, cell * 1.6f, cell * 1.2f)->gameObject()->AddComponent<ui::Text>();
+            auto* text = bench::MakeRect(widget->transform(), {0, 0, cell * 1.6f, cell * 1.2f})
+                             ->gameObject()
+                             ->AddComponent<ui::Text>();
             text->SetFontSize(14);
             text->SetText(std::to_string(i));
         }
