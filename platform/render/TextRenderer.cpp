@@ -4,11 +4,9 @@
 #include "platform/base/Utf16.h"
 #include "platform/engine/math/Color32.h"
 #include "platform/render/DropUnused.h"
+#include "platform/render/SdlLibrary.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
-
-#include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <array>
@@ -196,28 +194,39 @@ struct TextRenderer::Piece
 
 TextRenderer::TextRenderer()
 {
-    // Counted by the library: each renderer holds one use.
-    if (TTF_Init() != 0) {
-        return;
-    }
-    m_initialized = true;
     for (const char* path : kFaceFiles) {
         m_facePaths.emplace_back(path);
     }
-    m_available = Font(kRegular, TTF_STYLE_NORMAL, 16) != nullptr;
 }
 
 TextRenderer::~TextRenderer()
 {
     for (auto& [key, font] : m_fonts) {
         if (font != nullptr) {
-            TTF_CloseFont(font);
+            m_sdl->CloseFont(font);
         }
     }
     m_fonts.clear();
     if (m_initialized) {
-        TTF_Quit();
+        m_sdl->FontQuit();
     }
+}
+
+bool TextRenderer::Ready()
+{
+    if (m_tried) {
+        return m_available;
+    }
+    m_tried = true;
+    std::string error;
+    m_sdl = SdlLibrary::Load(error);
+    // Counted by the library: each renderer holds one use.
+    if (m_sdl == nullptr || m_sdl->FontInit() != 0) {
+        return false;
+    }
+    m_initialized = true;
+    m_available = Font(kRegular, TTF_STYLE_NORMAL, 16) != nullptr;
+    return m_available;
 }
 
 TTF_Font* TextRenderer::Font(int face, int style, int pixelSize)
@@ -230,11 +239,11 @@ TTF_Font* TextRenderer::Font(int face, int style, int pixelSize)
     }
     TTF_Font* font = nullptr;
     if (face >= 0 && static_cast<std::size_t>(face) < m_facePaths.size()) {
-        font = TTF_OpenFont(m_facePaths[static_cast<std::size_t>(face)].c_str(), pixelSize);
+        font = m_sdl->OpenFont(m_facePaths[static_cast<std::size_t>(face)].c_str(), pixelSize);
     }
     if (font != nullptr) {
-        TTF_SetFontStyle(font, style);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        m_sdl->SetFontStyle(font, style);
+        m_sdl->SetFontHinting(font, TTF_HINTING_LIGHT);
     }
     m_fonts.emplace(key, font);
     return font;
@@ -242,7 +251,7 @@ TTF_Font* TextRenderer::Font(int face, int style, int pixelSize)
 
 const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float pixelsPerUnit)
 {
-    if (!m_available || text.text().empty() || !(pixelsPerUnit > 0.0f)) {
+    if (text.text().empty() || !(pixelsPerUnit > 0.0f) || !Ready()) {
         return nullptr;
     }
     const engine::Rect r = text.GetPixelAdjustedRect();
@@ -276,7 +285,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
         const int pixels = static_cast<int>(std::lround(s.size * pixelsPerUnit));
         const int style = s.italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL;
         TTF_Font* font = Font(s.bold ? kBold : kRegular, style, pixels);
-        if (font != nullptr && TTF_GlyphIsProvided32(font, s.character) == 0) {
+        if (font != nullptr && m_sdl->GlyphIsProvided32(font, s.character) == 0) {
             TTF_Font* cjk = Font(kCjk, style | (s.bold ? TTF_STYLE_BOLD : 0), pixels);
             font = cjk != nullptr ? cjk : font;
         }
@@ -317,7 +326,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
         for (Piece& piece : word) {
             int w = 0;
             int h = 0;
-            TTF_SizeUTF8(piece.font, piece.utf8.c_str(), &w, &h);
+            m_sdl->SizeUTF8(piece.font, piece.utf8.c_str(), &w, &h);
             piece.width = w;
             wordWidth += static_cast<float>(w);
         }
@@ -334,7 +343,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
             for (Piece& piece : word) {
                 piece.x = line->width;
                 line->width += static_cast<float>(piece.width);
-                line->ascent = std::max(line->ascent, TTF_FontAscent(piece.font));
+                line->ascent = std::max(line->ascent, m_sdl->FontAscent(piece.font));
                 line->pieces.push_back(std::move(piece));
             }
         }
@@ -361,13 +370,13 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
         const float x = column == 0 ? 0.0f : (column == 1 ? (boxWidth - line.width) * 0.5f : boxWidth - line.width);
         int descent = 0;
         for (const Piece& piece : line.pieces) {
-            descent = std::max(descent, -TTF_FontDescent(piece.font));
+            descent = std::max(descent, -m_sdl->FontDescent(piece.font));
         }
         const float baseline = lineTop + (line.height - static_cast<float>(line.ascent + descent)) * 0.5f +
                                static_cast<float>(line.ascent);
         for (Piece& piece : line.pieces) {
             piece.x += x;
-            piece.top = baseline - static_cast<float>(TTF_FontAscent(piece.font));
+            piece.top = baseline - static_cast<float>(m_sdl->FontAscent(piece.font));
             placed.push_back(std::move(piece));
         }
         lineTop += line.height * text.lineSpacing();
@@ -389,7 +398,7 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
 const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label, int pixelSize, int boxWidth,
                                                         int boxHeight)
 {
-    if (!m_available || label.empty() || boxWidth <= 0 || boxHeight <= 0) {
+    if (label.empty() || boxWidth <= 0 || boxHeight <= 0 || !Ready()) {
         return nullptr;
     }
     const std::string key =
@@ -406,7 +415,7 @@ const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label
     }
     int w = 0;
     int h = 0;
-    TTF_SizeUTF8(font, label.c_str(), &w, &h);
+    m_sdl->SizeUTF8(font, label.c_str(), &w, &h);
     Piece piece{font,
                 label,
                 engine::Color::white(),
@@ -435,12 +444,12 @@ void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)
         if (piece.utf8.empty()) {
             continue;
         }
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* surface = m_sdl->RenderUTF8_Blended(piece.font, piece.utf8.c_str(), SDL_Color{255, 255, 255, 255});
         if (surface == nullptr) {
             continue;
         }
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(surface);
+        SDL_Surface* argb = m_sdl->ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        m_sdl->FreeSurface(surface);
         if (argb == nullptr) {
             continue;
         }
@@ -464,13 +473,13 @@ void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)
     const int height = bottom - top;
     if (drawn.empty() || width <= 0 || height <= 0) {
         for (const Drawn& d : drawn) {
-            SDL_FreeSurface(d.surface);
+            m_sdl->FreeSurface(d.surface);
         }
         return;
     }
     entry.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     for (const Drawn& d : drawn) {
-        SDL_LockSurface(d.surface);
+        m_sdl->LockSurface(d.surface);
         const engine::Color32 c(d.color);
         for (int sy = 0; sy < d.surface->h; ++sy) {
             const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(d.surface->pixels) +
@@ -497,8 +506,8 @@ void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)
                 p[3] = static_cast<uint8_t>(std::clamp(alpha * 255.0f + 0.5f, 0.0f, 255.0f));
             }
         }
-        SDL_UnlockSurface(d.surface);
-        SDL_FreeSurface(d.surface);
+        m_sdl->UnlockSurface(d.surface);
+        m_sdl->FreeSurface(d.surface);
     }
     entry.rendered.image = SampledImage{width, height, entry.rgba.data(), true, false};
     entry.rendered.x = static_cast<float>(left);

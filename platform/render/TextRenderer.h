@@ -27,6 +27,8 @@ class Text;
 
 namespace render {
 
+struct SdlLibrary;
+
 class TextRenderer
 {
 public:
@@ -35,8 +37,9 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    // Whether the fonts could be opened; without them texts draw nothing.
-    bool IsAvailable() const noexcept { return m_available; }
+    // Whether the font library loads and the fonts open (tried on first use); without them texts draw
+    // nothing.
+    bool IsAvailable() { return Ready(); }
 
     // A text drawn at pixelsPerUnit screen pixels per canvas unit: the image and the rectangle it covers
     // in the graphic's local space (x min, y min, width, height). Null when there is nothing to draw.
@@ -71,8 +74,12 @@ private:
     // opened on first use; null when it cannot be opened.
     _TTF_Font* Font(int face, int style, int pixelSize);
     // Draws the pieces (placed in pixels from the top left of the text's box) into entry's image.
-    static void Compose(Entry& entry, const std::vector<Piece>& pieces);
+    void Compose(Entry& entry, const std::vector<Piece>& pieces);
+    // Loads the font library and opens the fonts on the first call; whether they can be used.
+    bool Ready();
 
+    const SdlLibrary* m_sdl = nullptr;
+    bool m_tried = false;
     bool m_available = false;
     bool m_initialized = false;
     std::vector<std::string> m_facePaths;

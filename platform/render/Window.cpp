@@ -2,10 +2,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/SdlLibrary.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/imgui/ImmediateGui.h"
-
-#include <SDL.h>
 
 #include <cstring>
 
@@ -65,39 +64,43 @@ bool Window::Open(const WindowOptions& options)
         return true;
     }
     m_options = options;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        m_lastError = SDL_GetError();
+    m_sdl = SdlLibrary::Load(m_lastError);
+    if (m_sdl == nullptr) {
         return false;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (m_sdl->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        m_lastError = m_sdl->GetError();
+        return false;
+    }
+    m_sdl->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     // A window that fits the display: the logical size scaled down when the display is smaller.
     int width = options.width;
     int height = options.height;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0 && height > usable.h) {
+    if (m_sdl->GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.w > 0 && height > usable.h) {
         width = width * usable.h / height;
         height = usable.h;
     }
-    m_window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    m_window = m_sdl->CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                   flags);
     if (m_window == nullptr) {
-        m_lastError = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_lastError = m_sdl->GetError();
+        m_sdl->QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     const Uint32 sync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | sync);
+    m_renderer = m_sdl->CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | sync);
     if (m_renderer == nullptr) {
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        m_renderer = m_sdl->CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (m_renderer == nullptr) {
-        m_lastError = SDL_GetError();
+        m_lastError = m_sdl->GetError();
         Close();
         return false;
     }
-    SDL_RenderSetLogicalSize(m_renderer, options.width, options.height);
+    m_sdl->RenderSetLogicalSize(m_renderer, options.width, options.height);
     engine::Screen::SetResolution(options.width, options.height);
     engine::Application::SetFocused(true);
     return true;
@@ -106,17 +109,17 @@ bool Window::Open(const WindowOptions& options)
 void Window::Close()
 {
     if (m_texture != nullptr) {
-        SDL_DestroyTexture(m_texture);
+        m_sdl->DestroyTexture(m_texture);
         m_texture = nullptr;
     }
     if (m_renderer != nullptr) {
-        SDL_DestroyRenderer(m_renderer);
+        m_sdl->DestroyRenderer(m_renderer);
         m_renderer = nullptr;
     }
     if (m_window != nullptr) {
-        SDL_DestroyWindow(m_window);
+        m_sdl->DestroyWindow(m_window);
         m_window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        m_sdl->QuitSubSystem(SDL_INIT_VIDEO);
     }
     m_textureWidth = 0;
     m_textureHeight = 0;
@@ -131,7 +134,7 @@ void Window::PumpEvents()
     const float height = static_cast<float>(m_options.height);
     const auto point = [height](float x, float y) { return engine::Vector2(x, height - y); };
     SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
+    while (m_sdl->PollEvent(&event) != 0) {
         switch (event.type) {
         case SDL_QUIT:
             engine::Application::Quit();
@@ -224,20 +227,20 @@ void Window::Present(const Rasterizer& frame)
     }
     if (m_texture == nullptr || m_textureWidth != frame.width() || m_textureHeight != frame.height()) {
         if (m_texture != nullptr) {
-            SDL_DestroyTexture(m_texture);
+            m_sdl->DestroyTexture(m_texture);
         }
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
-                                      frame.height());
+        m_texture = m_sdl->CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, frame.width(),
+                                         frame.height());
         m_textureWidth = frame.width();
         m_textureHeight = frame.height();
         if (m_texture == nullptr) {
-            m_lastError = SDL_GetError();
+            m_lastError = m_sdl->GetError();
             return;
         }
     }
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) == 0) {
+    if (m_sdl->LockTexture(m_texture, nullptr, &pixels, &pitch) == 0) {
         // Frames keep the bottom row first; the window shows the top row first.
         const auto rowBytes = static_cast<std::size_t>(frame.width()) * 4;
         const uint8_t* source = frame.pixels().data();
@@ -245,12 +248,12 @@ void Window::Present(const Rasterizer& frame)
             std::memcpy(static_cast<uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch,
                         source + static_cast<std::size_t>(frame.height() - 1 - y) * rowBytes, rowBytes);
         }
-        SDL_UnlockTexture(m_texture);
+        m_sdl->UnlockTexture(m_texture);
     }
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
-    SDL_RenderPresent(m_renderer);
+    m_sdl->SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    m_sdl->RenderClear(m_renderer);
+    m_sdl->RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    m_sdl->RenderPresent(m_renderer);
 }
 
 } // namespace render

@@ -16,6 +16,8 @@ struct SDL_Window;
 
 namespace render {
 
+struct SdlLibrary;
+
 struct WindowOptions
 {
     std::string title = "Bingo";
@@ -34,8 +36,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window and sets the screen's resolution to the logical size; false when no video device
-    // can be used (the reason is in lastError), leaving the window closed.
+    // Opens the window (loading SDL2 on the first call) and sets the screen's resolution to the logical
+    // size; false when SDL2 or a video device cannot be used (the reason is in lastError), leaving the
+    // window closed.
     bool Open(const WindowOptions& options);
     void Close();
     bool IsOpen() const noexcept { return m_window != nullptr; }
@@ -49,6 +52,7 @@ public:
 
 private:
     WindowOptions m_options;
+    const SdlLibrary* m_sdl = nullptr;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
