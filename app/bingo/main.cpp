@@ -1,5 +1,6 @@
 // The game's executable: registers every layer, starts the engine, loads the first built-in scene and runs
-// frames headless until the game quits or a limit given on the command line is reached.
+// frames, in a window when a display can be used (headless otherwise or when asked), until the game quits
+// or a limit given on the command line is reached.
 #include "app/bingo/Layers.h"
 #include "platform/content/ContentSystem.h"
 #include "platform/content/Resources.h"
@@ -9,12 +10,15 @@
 #include "platform/engine/Loop.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/GameView.h"
 #include "platform/ui/Canvas.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/Logger.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/ILRuntimeManager.h"
 #include "vantel/ui/GlobalWindowManager.h"
+
+#include <unistd.h>
 
 #include <charconv>
 #include <csignal>
@@ -24,14 +28,14 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <unistd.h>
 
 namespace {
 
-constexpr const char* kUsage = "usage: bingo [--headless] [--frames N] [--seconds S]\n"
-                               "  --headless   run without a window\n"
-                               "  --frames N   end cleanly after N frames (N >= 1)\n"
-                               "  --seconds S  end cleanly after S seconds (S > 0)\n";
+constexpr const char* kUsage = "usage: bingo [--headless] [--frames N] [--seconds S] [--screenshot FILE]\n"
+                               "  --headless         run without a window\n"
+                               "  --frames N         end cleanly after N frames (N >= 1)\n"
+                               "  --seconds S        end cleanly after S seconds (S > 0)\n"
+                               "  --screenshot FILE  write a PNG of the last frame (needs --frames)\n";
 
 template <class T> bool ParseNumber(std::string_view text, T& value)
 {
@@ -139,12 +143,22 @@ int Finish()
 int main(int argc, char** argv)
 {
     engine::Loop::RunLimits limits;
+    render::GameViewOptions view;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             return Usage(stdout, 0);
         }
         if (arg == "--headless") {
+            view.window = false;
+            continue;
+        }
+        if (arg == "--screenshot") {
+            if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+                std::fprintf(stderr, "bingo: bad argument '%s'\n", argv[i]);
+                return Usage(stderr, 2);
+            }
+            view.screenshotPath = argv[++i];
             continue;
         }
         const bool frames = arg == "--frames";
@@ -161,6 +175,12 @@ int main(int argc, char** argv)
             return Usage(stderr, 2);
         }
     }
+
+    if (!view.screenshotPath.empty() && limits.maxFrames == 0) {
+        std::fprintf(stderr, "bingo: --screenshot needs --frames\n");
+        return Usage(stderr, 2);
+    }
+    view.screenshotFrame = limits.maxFrames;
 
     engine::Application::IsQuitRequested(); // creates the state before a signal can arrive
     std::signal(SIGINT, RequestQuit);
@@ -181,12 +201,18 @@ int main(int argc, char** argv)
     // The log file belongs to a run of the program, not to the tests that start the engine many times.
     engine::Loop::AddStartHook(engine::StartHookTiming::AfterSceneLoad, &QX::Vantel::Logger::Init);
     engine::SceneManager::AddBuiltInScene("Launch", &BuildLaunchScene);
+    render::GameView::Attach(view);
     engine::Loop::Start("Launch");
     CheckFrameworkStarted();
     const int64_t frames = engine::Loop::Run(limits);
+    const bool screenshotFailed = !view.screenshotPath.empty() && !render::GameView::current()->screenshotWritten();
     engine::Debug::Log("bingo: ended after " + std::to_string(frames) + " frames");
     // Built-in settings stay loaded for the whole run; let them go before the engine counts what is left.
     content::Resources::UnloadAll();
     engine::Loop::Reset();
+    if (screenshotFailed && StartFailure().empty()) {
+        std::fprintf(stderr, "bingo: the screenshot '%s' could not be written\n", view.screenshotPath.c_str());
+        return 1;
+    }
     return Finish();
 }

@@ -4,10 +4,13 @@
 #include "platform/engine/Debug.h"
 
 #ifdef BINGO_HAVE_SDL_MIXER
+#include "platform/base/SharedLibrary.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <algorithm>
 #include <dlfcn.h>
+
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,12 +49,6 @@ struct Mixer
     decltype(&Mix_Playing) Playing = nullptr;
 };
 
-template <typename F> bool Resolve(void* library, const char* name, F& entry)
-{
-    entry = reinterpret_cast<F>(dlsym(library, name));
-    return entry != nullptr;
-}
-
 // The entry points once the library is loaded; null (with why in error) when it cannot be. A library
 // that loaded stays loaded for the process.
 const Mixer* LoadMixer(std::string& error)
@@ -61,31 +58,29 @@ const Mixer* LoadMixer(std::string& error)
     if (s_loaded) {
         return &s_mixer;
     }
-    void* library = dlopen(BINGO_SDL_MIXER_SONAME, RTLD_NOW | RTLD_LOCAL);
+    void* library = base::OpenSharedLibrary(BINGO_SDL_MIXER_SONAME, error);
     if (library == nullptr) {
-        const char* why = dlerror();
-        error = why != nullptr ? why : BINGO_SDL_MIXER_SONAME;
         return nullptr;
     }
     Mixer& m = s_mixer;
     bool complete = true;
-    complete &= Resolve(library, "SDL_InitSubSystem", m.InitSubSystem);
-    complete &= Resolve(library, "SDL_QuitSubSystem", m.QuitSubSystem);
-    complete &= Resolve(library, "SDL_GetError", m.GetError);
-    complete &= Resolve(library, "SDL_RWFromConstMem", m.RWFromConstMem);
-    complete &= Resolve(library, "Mix_Init", m.Init);
-    complete &= Resolve(library, "Mix_Quit", m.Quit);
-    complete &= Resolve(library, "Mix_OpenAudio", m.OpenAudio);
-    complete &= Resolve(library, "Mix_CloseAudio", m.CloseAudio);
-    complete &= Resolve(library, "Mix_AllocateChannels", m.AllocateChannels);
-    complete &= Resolve(library, "Mix_LoadWAV_RW", m.LoadWAV_RW);
-    complete &= Resolve(library, "Mix_FreeChunk", m.FreeChunk);
-    complete &= Resolve(library, "Mix_PlayChannel", m.PlayChannel);
-    complete &= Resolve(library, "Mix_HaltChannel", m.HaltChannel);
-    complete &= Resolve(library, "Mix_Pause", m.Pause);
-    complete &= Resolve(library, "Mix_Resume", m.Resume);
-    complete &= Resolve(library, "Mix_Volume", m.Volume);
-    complete &= Resolve(library, "Mix_Playing", m.Playing);
+    complete &= base::ResolveEntry(library, "SDL_InitSubSystem", m.InitSubSystem);
+    complete &= base::ResolveEntry(library, "SDL_QuitSubSystem", m.QuitSubSystem);
+    complete &= base::ResolveEntry(library, "SDL_GetError", m.GetError);
+    complete &= base::ResolveEntry(library, "SDL_RWFromConstMem", m.RWFromConstMem);
+    complete &= base::ResolveEntry(library, "Mix_Init", m.Init);
+    complete &= base::ResolveEntry(library, "Mix_Quit", m.Quit);
+    complete &= base::ResolveEntry(library, "Mix_OpenAudio", m.OpenAudio);
+    complete &= base::ResolveEntry(library, "Mix_CloseAudio", m.CloseAudio);
+    complete &= base::ResolveEntry(library, "Mix_AllocateChannels", m.AllocateChannels);
+    complete &= base::ResolveEntry(library, "Mix_LoadWAV_RW", m.LoadWAV_RW);
+    complete &= base::ResolveEntry(library, "Mix_FreeChunk", m.FreeChunk);
+    complete &= base::ResolveEntry(library, "Mix_PlayChannel", m.PlayChannel);
+    complete &= base::ResolveEntry(library, "Mix_HaltChannel", m.HaltChannel);
+    complete &= base::ResolveEntry(library, "Mix_Pause", m.Pause);
+    complete &= base::ResolveEntry(library, "Mix_Resume", m.Resume);
+    complete &= base::ResolveEntry(library, "Mix_Volume", m.Volume);
+    complete &= base::ResolveEntry(library, "Mix_Playing", m.Playing);
     if (!complete) {
         error = std::string(BINGO_SDL_MIXER_SONAME) + " lacks an entry point the device needs";
         dlclose(library);

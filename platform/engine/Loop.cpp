@@ -186,6 +186,7 @@ bool Loop::Step(double deltaTime)
 
     DestroyQueue::DestroyDue(Time::timeAsDouble());
     RunFrameHooks(FrameHookPoint::BeforeRender);
+    RunFrameHooks(FrameHookPoint::Render);
     RunPhase(tasks::Phase::EndOfFrame);
     try {
         PlayerPrefs::CommitFrame();

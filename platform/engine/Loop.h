@@ -2,10 +2,10 @@
 // The frame loop. One Step runs one frame in this order: Time; the scheduler's BeginFrame; pending scene
 // operations; Start of new behaviours; fixed steps (FixedUpdate, then the scheduler's FixedUpdate phase,
 // for each); Start of behaviours added since; Update and the scheduler's Update phase; the AfterUpdate
-// hooks; LateUpdate and the LateUpdate phase; end-of-frame destruction; the BeforeRender hooks; the
-// EndOfFrame phase; the preference store's commit; the release of destroyed objects' memory. When quitting was
-// requested, the frame ends with OnApplicationQuit on every enabled behaviour and Application::NotifyQuitting(), and
-// the loop ends.
+// hooks; LateUpdate and the LateUpdate phase; end-of-frame destruction; the BeforeRender hooks; the Render
+// hooks; the EndOfFrame phase; the preference store's commit; the release of destroyed objects' memory. When quitting
+// was requested, the frame ends with OnApplicationQuit on every enabled behaviour and Application::NotifyQuitting(),
+// and the loop ends.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,11 +21,13 @@ enum class StartHookTiming
 };
 
 // Where a higher layer's per-frame work runs: after the Update phase's resumptions (the tweening library),
-// or once the frame's objects are settled, before drawing (the interface's layout and mesh rebuilds).
+// or once the frame's objects are settled, before drawing (the interface's layout and mesh rebuilds), or
+// the drawing itself, once every BeforeRender hook has run.
 enum class FrameHookPoint
 {
     AfterUpdate,
-    BeforeRender
+    BeforeRender,
+    Render
 };
 
 class Loop

@@ -21,7 +21,8 @@ struct RawEvent
         Button,
         Position,
         Scroll,
-        Touch
+        Touch,
+        Key
     };
     Kind kind;
     // The frame whose readings it belongs to: the one after the frame it was queued in.
@@ -31,7 +32,10 @@ struct RawEvent
     Vector2 value;
     int32_t finger = 0;
     TouchPhase phase = TouchPhase::Began;
+    KeyCode key = KeyCode::None;
 };
+
+constexpr std::size_t kKeys = static_cast<std::size_t>(KeyCode::BackQuote) + 1;
 
 struct Finger
 {
@@ -51,6 +55,9 @@ struct InputState
     Vector2 scroll;
     bool mousePresent = false;
     std::vector<Finger> fingers;
+    std::array<bool, kKeys> keyHeld{};
+    std::array<bool, kKeys> keyDown{};
+    std::array<bool, kKeys> keyUp{};
 };
 
 InputState& State()
@@ -132,6 +139,8 @@ void RunFrame(InputState& s, int64_t frame, double now)
     s.frame = frame;
     s.down.fill(false);
     s.up.fill(false);
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
     s.scroll = Vector2::zero();
     std::erase_if(s.fingers, [](const Finger& f) { return HasEnded(f.touch); });
     for (Finger& finger : s.fingers) {
@@ -159,6 +168,17 @@ void RunFrame(InputState& s, int64_t frame, double now)
         case RawEvent::Kind::Scroll:
             s.scroll += e.value;
             break;
+        case RawEvent::Kind::Key: {
+            const auto k = static_cast<std::size_t>(e.key);
+            if (e.down && !s.keyHeld[k]) {
+                s.keyHeld[k] = true;
+                s.keyDown[k] = true;
+            } else if (!e.down && s.keyHeld[k]) {
+                s.keyHeld[k] = false;
+                s.keyUp[k] = true;
+            }
+            break;
+        }
         case RawEvent::Kind::Touch:
             touched = true;
             if (!ApplyTouch(s, e, now)) {
@@ -220,6 +240,11 @@ bool ValidButton(int button)
     return button >= 0 && button < Input::kMouseButtons;
 }
 
+bool ValidKey(KeyCode key)
+{
+    return key != KeyCode::None && static_cast<std::size_t>(key) < kKeys;
+}
+
 } // namespace
 
 bool Input::GetMouseButton(int button)
@@ -267,6 +292,21 @@ Touch Input::GetTouch(int index)
     return s.fingers[static_cast<std::size_t>(index)].touch;
 }
 
+bool Input::GetKey(KeyCode key)
+{
+    return ValidKey(key) && Sync().keyHeld[static_cast<std::size_t>(key)];
+}
+
+bool Input::GetKeyDown(KeyCode key)
+{
+    return ValidKey(key) && Sync().keyDown[static_cast<std::size_t>(key)];
+}
+
+bool Input::GetKeyUp(KeyCode key)
+{
+    return ValidKey(key) && Sync().keyUp[static_cast<std::size_t>(key)];
+}
+
 void Input::QueueMouseButton(int button, bool down)
 {
     if (!ValidButton(button)) {
@@ -294,6 +334,16 @@ void Input::QueueScroll(Vector2 delta)
 void Input::QueueTouch(int32_t fingerId, TouchPhase phase, Vector2 position)
 {
     State().queue.push_back({RawEvent::Kind::Touch, NextFrame(), 0, false, position, fingerId, phase});
+}
+
+void Input::QueueKey(KeyCode key, bool down)
+{
+    if (!ValidKey(key)) {
+        return;
+    }
+    RawEvent e{RawEvent::Kind::Key, NextFrame(), 0, down, {}, 0, TouchPhase::Began};
+    e.key = key;
+    State().queue.push_back(e);
 }
 
 void Input::Reset()

@@ -4,6 +4,7 @@
 // between raycasts, so the raycaster's kept targets are reused: the price of honouring canvases, groups
 // and filters. With 1 a widget moves before each raycast, so each one walks and lays out the hierarchy
 // again.
+#include "bench/support/Widgets.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Loop.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/RegisterTypes.h"
 
 #include <benchmark/benchmark.h>
+
 #include <chrono>
 #include <vector>
 
@@ -40,19 +42,6 @@ engine::Rect CellRect(int panel, int cell)
     return {x, y, kCell, kCell};
 }
 
-ui::RectTransform* MakeRect(engine::Transform* parent, const engine::Rect& placeIn)
-{
-    engine::GameObject* go = engine::GameObject::Create("widget");
-    go->transform()->SetParent(parent, false);
-    ui::RectTransform* rt = ui::RectTransform::GetOrAdd(*go);
-    rt->SetAnchorMin(engine::Vector2::zero());
-    rt->SetAnchorMax(engine::Vector2::zero());
-    rt->SetPivot(engine::Vector2::zero());
-    rt->SetSizeDelta(placeIn.size());
-    rt->SetAnchoredPosition(placeIn.position());
-    return rt;
-}
-
 void BM_RaycastAgainstPlainLoop(benchmark::State& state)
 {
     engine::Loop::Reset();
@@ -70,11 +59,11 @@ void BM_RaycastAgainstPlainLoop(benchmark::State& state)
     plain.reserve(kPanels * kPerPanel);
     for (int p = 0; p < kPanels; ++p) {
         const engine::Rect first = CellRect(p, 0);
-        ui::RectTransform* panel = MakeRect(root->transform(), {first.x(), first.y(), 160.0f, 150.0f});
+        ui::RectTransform* panel = bench::MakeRect(root->transform(), {first.x(), first.y(), 160.0f, 150.0f});
         panel->gameObject()->AddComponent<ui::CanvasGroup>();
         for (int c = 0; c < kPerPanel; ++c) {
             const engine::Rect cell = CellRect(p, c);
-            MakeRect(panel->transform(), {cell.x() - first.x(), cell.y() - first.y(), kCell, kCell})
+            bench::MakeRect(panel->transform(), {cell.x() - first.x(), cell.y() - first.y(), kCell, kCell})
                 ->gameObject()
                 ->AddComponent<ui::Image>();
             plain.push_back(cell);

@@ -1,18 +1,21 @@
 // The program as a player starts it: a few headless frames with the built-in folder, the content catalog and
-// the data folder the build gives it, or with one of them unusable.
+// the data folder the build gives it, or with one of them unusable; a screenshot of its last frame.
 
+#include "platform/graphics/ImageCodec.h"
 #include "tests/support/ChildProcess.h"
 
-#include <cstdlib>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -25,9 +28,17 @@ struct Outcome
     std::vector<std::string> errorLines;
 };
 
-// Runs the program for a few frames with these environment variables added, keeping its stderr.
-Outcome RunProgram(const std::map<std::string, std::string>& environment)
+// Runs the program for a few frames (or with the arguments given) with these environment variables added,
+// keeping its stderr.
+Outcome RunProgram(const std::map<std::string, std::string>& environment,
+                   std::vector<std::string> arguments = {"--headless", "--frames", "30"})
 {
+    arguments.insert(arguments.begin(), BINGO_PROGRAM);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
     const support::ChildOutcome child = support::RunChild([&](int pipe) {
         dup2(pipe, STDERR_FILENO);
         const int devNull = open("/dev/null", O_WRONLY);
@@ -35,7 +46,7 @@ Outcome RunProgram(const std::map<std::string, std::string>& environment)
         for (const auto& [name, value] : environment) {
             setenv(name.c_str(), value.c_str(), 1);
         }
-        execl(BINGO_PROGRAM, BINGO_PROGRAM, "--headless", "--frames", "30", static_cast<char*>(nullptr));
+        execv(BINGO_PROGRAM, argv.data());
         _exit(127);
     });
     Outcome outcome;
@@ -141,6 +152,43 @@ TEST_F(ProgramTest, Start_WhatTheGameNeedsIsUnusable_SaysWhatInOneLineAndEndsWit
         std::error_code ignored;
         fs::remove_all(m_scratch / "Resources", ignored);
     }
+}
+
+TEST_F(ProgramTest, Screenshot_OfTheLastFrame_IsAPngOfTheScreen)
+{
+    struct Case
+    {
+        const char* name;
+        bool headless;
+        int width;
+        int height;
+    };
+    // A window lays the game out in its portrait size; headless, the screen is a phone's.
+    const Case cases[] = {{"in a window", false, 720, 1280}, {"headless", true, 1080, 1920}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path shot = m_scratch / (std::string(c.headless ? "headless" : "window") + ".png");
+        std::map<std::string, std::string> environment{{"BINGO_DATA_DIR", (m_scratch / "data").string()}};
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || *display == '\0') {
+            environment["SDL_VIDEODRIVER"] = "dummy";
+        }
+        std::vector<std::string> arguments{"--frames", "5", "--screenshot", shot.string()};
+        if (c.headless) {
+            arguments.insert(arguments.begin(), "--headless");
+        }
+        const Outcome outcome = RunProgram(environment, arguments);
+        EXPECT_EQ(outcome.status, 0);
+        std::ifstream in(shot, std::ios::binary);
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::ImageCodec::Image image;
+        ASSERT_TRUE(engine::ImageCodec::DecodePng(bytes, image));
+        EXPECT_EQ(image.width, c.width);
+        EXPECT_EQ(image.height, c.height);
+    }
+    const Outcome missing = RunProgram({{"BINGO_DATA_DIR", (m_scratch / "data").string()}},
+                                       {"--headless", "--frames", "2", "--screenshot", "/nonexistent/dir/x.png"});
+    EXPECT_EQ(missing.status, 1) << "a screenshot that cannot be written fails the run";
 }
 
 } // namespace

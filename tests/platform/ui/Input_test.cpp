@@ -3,6 +3,8 @@
 #include "platform/ui/ScriptedInput.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ui::testing {
 namespace {
@@ -21,6 +23,45 @@ std::string Button0()
     s += Input::GetMouseButtonDown(0) ? "d" : "-";
     s += Input::GetMouseButtonUp(0) ? "u" : "-";
     return s;
+}
+
+// Held, down and up of a key as one text, e.g. "H d -".
+std::string Key(KeyCode key)
+{
+    std::string s;
+    s += Input::GetKey(key) ? "H" : "-";
+    s += Input::GetKeyDown(key) ? "d" : "-";
+    s += Input::GetKeyUp(key) ? "u" : "-";
+    return s;
+}
+
+TEST_F(InputTest, Keys_ReadDownHeldAndUpForAWholeFrameEachOnItsOwn)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<KeyCode, bool>> queued;
+        const char* escape;
+        const char* tab;
+    };
+    const Case cases[] = {
+        {"back pressed", {{KeyCode::Escape, true}}, "Hd-", "---"},
+        {"held while another goes down", {{KeyCode::Tab, true}}, "H--", "Hd-"},
+        {"a repeated press changes nothing", {{KeyCode::Escape, true}}, "H--", "H--"},
+        {"both released", {{KeyCode::Escape, false}, {KeyCode::Tab, false}}, "--u", "--u"},
+        {"tapped within one frame", {{KeyCode::Escape, true}, {KeyCode::Escape, false}}, "-du", "---"},
+        {"None is no key", {{KeyCode::None, true}}, "---", "---"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [key, down] : c.queued) {
+            Input::QueueKey(key, down);
+        }
+        Step();
+        EXPECT_EQ(Key(KeyCode::Escape), c.escape);
+        EXPECT_EQ(Key(KeyCode::Tab), c.tab);
+        EXPECT_EQ(Key(KeyCode::None), "---");
+    }
 }
 
 TEST_F(InputTest, MouseButton_ReadsDownHeldAndUpForAWholeFrame)
