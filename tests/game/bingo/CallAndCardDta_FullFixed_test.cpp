@@ -93,6 +93,14 @@ TEST_F(CallAndCardDtaFullFixedTest, ShippedDays_ReadEverySetAsFullyFixedWithItsC
             EXPECT_EQ(*sets[i]->GetCallNumbers(), expected.at("callNumbers").get<std::vector<int32_t>>());
             EXPECT_EQ(sets[i]->GetMarkType(1), static_cast<MarkType>(expected.at("markTypes")[1].get<int>()));
             counts.insert(sets[i]->CardNumberType());
+            // Every planned reward finds its cells on every card.
+            const auto& kinds = dynamic_cast<CallAndCardDta_FullFixed&>(*sets[i]).markTypes;
+            for (std::size_t index = 0; index < kinds.size(); ++index) {
+                for (int32_t k = 0; k < static_cast<int32_t>(sets[i]->CardNumberType()); ++k) {
+                    EXPECT_TRUE(sets[i]->GetMarkIds(k, kinds[index]).has_value())
+                        << "reward " << index << ", card " << k;
+                }
+            }
         }
         EXPECT_EQ(counts, (std::set<CardNumber>{CardNumber::one, CardNumber::two, CardNumber::four}));
     }
