@@ -2,18 +2,13 @@
 
 #include "game/bingo/CallAndCardDatas.h"
 #include "platform/base/Exceptions.h"
-#include "platform/engine/Application.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
-#include "platform/script/ScriptValue.h"
 #include "tests/game/bingo/RoundDataFixture.h"
+#include "tests/game/bingo/ScriptProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -329,25 +324,15 @@ TEST_F(CallAndCardDtaFullFixedTest, CreateCardAndCallNumber_FillsACallOrderLayou
 TEST_F(CallAndCardDtaFullFixedTest, Selector_ServesTheDaysSetsAndScriptsReadTheirRewardCells)
 {
     PutRoundData();
-    engine::Application::InitializeMainThread();
-    script::ScriptDomain domain;
-    script::BindEngineTypes(domain);
-    Bind(domain);
-    const script::ScriptChunk probe{"Probe", R"(
-        local Probe = Class("Probe")
-        function Probe.Run()
-            local set = BingoGame.CardAndCallTools.GetCallAndCard(1)
-            local gold = set:GetMarkIds(0, 1)
-            local text = set.Name .. " " .. set.CallAndCardType .. " " .. #gold .. ":" .. gold[1] .. " " ..
-                #set:GetAllMarkIds(0, 1) .. " " .. set:GetMarkType(1)
-            engine.Object.DestroyImmediate(set)
-            return text
-        end
-    )"};
-    ASSERT_TRUE(domain.LoadChunks(std::span(&probe, 1)));
-    const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", {});
-    ASSERT_TRUE(result.has_value());
-    EXPECT_EQ(result->AsString(), "Day0 one A 1 1:3 2 4");
+    testing::ScriptProbe lua;
+    EXPECT_EQ(lua.Run(R"(
+        local set = BingoGame.CardAndCallTools.GetCallAndCard(1)
+        local gold = set:GetMarkIds(0, 1)
+        local text = set.Name .. " " .. set.CallAndCardType .. " " .. #gold .. ":" .. gold[1] .. " " ..
+            #set:GetAllMarkIds(0, 1) .. " " .. set:GetMarkType(1)
+        engine.Object.DestroyImmediate(set)
+        return text)"),
+              "Day0 one A 1 1:3 2 4");
     EXPECT_EQ(CardAndCallTools::GetCallAndCard(CardNumber::one)->Name(), "Day0 one B");
 }
 
