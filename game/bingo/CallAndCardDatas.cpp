@@ -27,8 +27,12 @@ struct Place
 
 int32_t Int(const Json& value, const Place& place, const std::string& key)
 {
-    if (!value.is_number_integer() || value.get<int64_t>() < std::numeric_limits<int32_t>::min() ||
-        value.get<int64_t>() > std::numeric_limits<int32_t>::max()) {
+    constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+    const bool fits = value.is_number_unsigned()  ? value.get<uint64_t>() <= static_cast<uint64_t>(kMost)
+                      : value.is_number_integer() ? value.get<int64_t>() >= kLeast && value.get<int64_t>() <= kMost
+                                                  : false;
+    if (!fits) {
         place.Fail("key '" + key + "' needs 32-bit integers, not " + value.dump() + ".");
     }
     return value.get<int32_t>();

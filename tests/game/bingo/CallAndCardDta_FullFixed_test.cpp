@@ -164,6 +164,8 @@ TEST_F(CallAndCardDtaFullFixedTest, FaultyFiles_AreRefusedNamingTheFileTheSetAnd
     textCalls["callNumbers"] = "1,2,3";
     nlohmann::json fractionalCell = GoodSet();
     fractionalCell["gridNumbers"][0][0] = 1.5;
+    nlohmann::json hugeCall = GoodSet();
+    hugeCall["callNumbers"][0] = 18446744073709551615ULL;
     nlohmann::json placeholders = GoodSet();
     placeholders.erase("gridNumbers");
     const Case cases[] = {
@@ -180,6 +182,7 @@ TEST_F(CallAndCardDtaFullFixedTest, FaultyFiles_AreRefusedNamingTheFileTheSetAnd
         {"unknown mark kind", strangeKind, "unknown kind 9"},
         {"calls as a text", textCalls, "key 'callNumbers' needs an array"},
         {"a fractional number", fractionalCell, "key 'gridNumbers' needs 32-bit integers"},
+        {"a call beyond 32 bits", hugeCall, "key 'callNumbers' needs 32-bit integers, not 18446744073709551615"},
         {"cards left as placeholders", placeholders, "holds -1 at cell 0"},
     };
     for (const Case& c : cases) {
