@@ -17,8 +17,8 @@ struct CallAndCardKinds
 {
     // The tutorial set: one card, from CardAndCallConfig.GuideCallAndGrid.
     std::function<CallAndCardHandle()> Guide;
-    // Every set of a fixed round-data file, in file order; a text that is no such file throws.
-    std::function<std::vector<CallAndCardHandle>(const std::string& fileText)> FullFixed;
+    // Every set of a fixed round-data file, in file order; a text that is no such file throws, naming the file.
+    std::function<std::vector<CallAndCardHandle>(const std::string& fileName, const std::string& fileText)> FullFixed;
     // A positions-fixed set from one call map of 25 flags per card (card model order) and the stages.
     std::function<CallAndCardHandle(std::vector<std::vector<bool>> gridCallMaps, std::vector<CallIdConfig> stages)>
         PosFixed;

@@ -263,7 +263,7 @@ CallAndCardHandle CardAndCallTools::GetFullFixedData(CardNumber cardNumber)
     if (key.empty()) {
         return nullptr;
     }
-    std::vector<CallAndCardHandle> sets = Maker(Kinds().FullFixed, "fully fixed")(file->text());
+    std::vector<CallAndCardHandle> sets = Maker(Kinds().FullFixed, "fully fixed")(file->name(), file->text());
     std::vector<CallAndCardHandle> kept;
     for (CallAndCardHandle& set : sets) {
         if (set && set->CardNumberType() == cardNumber) {

@@ -4,7 +4,10 @@
 #include "game/bingo/BingoConfig.h"
 #include "game/bingo/BingoTools.h"
 #include "game/bingo/BoxRewardType.h"
+#include "game/bingo/CallAndCardData_PosFixed.h"
 #include "game/bingo/CallAndCardData_Random.h"
+#include "game/bingo/CallAndCardDta_FullFixed.h"
+#include "game/bingo/CallAndCardDta_Guide.h"
 #include "game/bingo/CallAndCardType.h"
 #include "game/bingo/CallAndCard_Base.h"
 #include "game/bingo/CardAndCallConfig.h"
@@ -170,13 +173,19 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<CallAndCard_Base>(registry);
     RegisterOnce<CardAndCallConfig>(registry);
     RegisterOnce<CallAndCardData_Random>(registry);
+    RegisterOnce<CallAndCardDta_Guide>(registry);
+    RegisterOnce<CallAndCardDta_FullFixed>(registry);
+    RegisterOnce<CallAndCardData_PosFixed>(registry);
     RegisterOnce<TreasureBox>(registry);
     RegisterOnce<ClearingWheelConfig>(registry);
     RegisterOnce<PrizeWheel::PrizeWheelDataConfig>(registry);
     RegisterOnce<WheelItem>(registry);
     RegisterOnce<LuckyWheel::LuckyWheelMamager>(registry);
-    // The selector makes random rounds with this folder's own kind.
+    // The selector makes its rounds with this folder's own kinds.
     CallAndCardData_Random::Install();
+    CallAndCardDta_Guide::Install();
+    CallAndCardDta_FullFixed::Install();
+    CallAndCardData_PosFixed::Install();
     // The game's remote configuration assets, loadable through the resource manager.
     QX::Vantel::ResourceManager::AddConfigType<HintConfig>();
     QX::Vantel::ResourceManager::AddConfigType<UserConfig>();

@@ -38,7 +38,7 @@ CallAndCardKinds StandInKinds()
 {
     CallAndCardKinds kinds;
     kinds.Guide = [] { return Make(CallAndCardType::Random, CardNumber::one, "guide"); };
-    kinds.FullFixed = [](const std::string& text) {
+    kinds.FullFixed = [](const std::string&, const std::string& text) {
         std::vector<CallAndCardHandle> sets;
         const Json file = Json::parse(text);
         for (const Json& set : file.at("datas")) {
