@@ -11,6 +11,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/GameView.h"
+#include "platform/sdk/AdNetworkSdk.h"
 #include "platform/ui/Canvas.h"
 #include "vantel/core/ApplicationManager.h"
 #include "vantel/core/Logger.h"
@@ -203,6 +204,10 @@ int main(int argc, char** argv)
     engine::SceneManager::AddBuiltInScene("Launch", &BuildLaunchScene);
     render::GameView::Attach(view);
     engine::Loop::Start("Launch");
+    // Headless, an advert closes itself once it has run; in a window the player closes it.
+    if (render::GameView::current() != nullptr && render::GameView::current()->hasWindow()) {
+        sdk::AdNetworkSdk::Instance().SetAutoClose(false);
+    }
     CheckFrameworkStarted();
     const int64_t frames = engine::Loop::Run(limits);
     const bool screenshotFailed = !view.screenshotPath.empty() && !render::GameView::current()->screenshotWritten();
