@@ -21,8 +21,7 @@ void CallAndCard_Base::RegisterType(engine::TypeRegistry& registry)
 
 void CallAndCard_Base::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<CallAndCard_Base>("BingoGame.CallAndCard_Base")
-        .Base<engine::Object>()
+    domain.Bind<CallAndCard_Base>()
         .Property("Name", &CallAndCard_Base::Name)
         .Property("CallAndCardType", &CallAndCard_Base::CallAndCardType)
         .Property("CardNumberType", &CallAndCard_Base::CardNumberType)

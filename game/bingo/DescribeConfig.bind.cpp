@@ -4,7 +4,7 @@
 
 void DescribeConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<DescribeConfig>("DescribeConfig")
+    domain.Bind<DescribeConfig>()
         .StaticProperty("Instance", &BaseData<DescribeConfig>::Instance)
         .Property("Statement", &DescribeConfig::Statement)
         .Property("TermsAndConditions", &DescribeConfig::TermsAndConditions)

@@ -16,10 +16,7 @@ void RewardData::RegisterType(engine::TypeRegistry& registry)
 
 void RewardData::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<RewardData>("BingoGame.RewardData")
-        .Base<engine::Object>()
-        .Property("Type", &RewardData::Type)
-        .Property("Amount", &RewardData::Amount);
+    domain.Bind<RewardData>().Property("Type", &RewardData::Type).Property("Amount", &RewardData::Amount);
 }
 
 } // namespace BingoGame

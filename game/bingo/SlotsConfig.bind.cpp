@@ -4,7 +4,7 @@
 
 void SlotsConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<SlotsConfig>("SlotsConfig")
+    domain.Bind<SlotsConfig>()
         .StaticProperty("Instance", &BaseData<SlotsConfig>::Instance)
         .StaticMethod("SetIns", &SlotsConfig::SetIns)
         .Property("DelayTime", &SlotsConfig::DelayTime)

@@ -15,8 +15,7 @@ void TurntableRewardData::RegisterType(engine::TypeRegistry& registry)
 
 void TurntableRewardData::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<TurntableRewardData>("BingoGame.TurntableRewardData")
-        .Base<RewardData>()
+    domain.Bind<TurntableRewardData>()
         .Property("power", &TurntableRewardData::power)
         .Property("PowerToAmount", &TurntableRewardData::PowerToAmount);
 }

@@ -15,7 +15,7 @@ engine::Sprite* SpriteOf(UserConfig* config, const std::string& name)
 
 void UserConfig::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<UserConfig>("UserConfig")
+    domain.Bind<UserConfig>()
         .StaticProperty("Instance", &BaseData<UserConfig>::Instance)
         .Method("GetSprite", &SpriteOf);
 }

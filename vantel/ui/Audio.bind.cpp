@@ -19,8 +19,7 @@ void Audio::Bind(script::ScriptDomain& domain)
 {
     using script::detail::MemberKind;
     script::BindEngineTypes(domain);
-    domain.Bind<Audio>("QX.Vantel.Audio.Audio")
-        .Base<engine::Object>()
+    domain.Bind<Audio>()
         .Raw("Play", MemberKind::Method,
              script::MethodOverloads<Audio>("Play", static_cast<void (Audio::*)()>(&Audio::Play),
                                             static_cast<void (Audio::*)(float)>(&Audio::Play)))

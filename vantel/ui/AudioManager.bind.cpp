@@ -79,7 +79,7 @@ void AudioManager::Bind(script::ScriptDomain& domain)
 {
     using script::detail::MemberKind;
     using M = AudioManager;
-    domain.Bind<AudioManager>("QX.Vantel.Audio.AudioManager")
+    domain.Bind<AudioManager>()
         .Raw("PlayMusic", MemberKind::StaticMethod, MusicForms<true>("PlayMusic"))
         .Raw("PrepareMusic", MemberKind::StaticMethod, MusicForms<false>("PrepareMusic"))
         .Raw("PlaySound", MemberKind::StaticMethod,

@@ -29,8 +29,7 @@ void UIAnimation::RegisterType(engine::TypeRegistry& registry)
 
 void UIAnimation::Bind(script::ScriptDomain& domain)
 {
-    domain.Bind<UIAnimation>("QX.Vantel.UI.UIAnimation")
-        .Base<engine::MonoBehaviour>()
+    domain.Bind<UIAnimation>()
         .Method("OnStart", &UIAnimation::OnStart)
         .Method("OnEnd", &UIAnimation::OnEnd)
         .Method("Play", &PlayForScript)
