@@ -1,5 +1,7 @@
 #include "game/designer/CallAndCardDataDemo.h"
 
+#include "game/designer/CallGoup.h"
+#include "game/designer/CardGroup.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -30,5 +32,7 @@ void CallAndCardDataDemo::RegisterType(engine::TypeRegistry& registry)
         .Field("addMarkBtn", &CallAndCardDataDemo::addMarkBtn)
         .Field("selectStep", &CallAndCardDataDemo::selectStep)
         .Field("markIndexTex", &CallAndCardDataDemo::markIndexTex)
-        .Field("boxToggle", &CallAndCardDataDemo::boxToggle);
+        .Field("boxToggle", &CallAndCardDataDemo::boxToggle)
+        .Field("cardGoups", &CallAndCardDataDemo::cardGoups)
+        .Field("callGoup", &CallAndCardDataDemo::callGoup);
 }

@@ -2,6 +2,8 @@
 
 #include "game/bingo/CurrentMarkData.h"
 #include "game/bingo/RewardTools.h"
+#include "game/designer/CallGoup.h"
+#include "game/designer/CardGroup.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
 #include "platform/ui/Button.h"
@@ -602,6 +604,12 @@ void CallAndCardDataDemo::ChangeMarkIndex(int32_t cardId, int32_t itemId, int32_
 
 void CallAndCardDataDemo::ChangeMarkData(bool show)
 {
+    ComposeMarks(show);
+    ShowCardViews();
+}
+
+void CallAndCardDataDemo::ComposeMarks(bool show)
+{
     for (CardView& view : cardViews) {
         view.visible = false;
     }
@@ -712,6 +720,12 @@ CallAndCardDataDemo::CurrentUIData CallAndCardDataDemo::Layout(const CallAndCard
 
 void CallAndCardDataDemo::DrawCards()
 {
+    ComposeCards();
+    ShowCardViews();
+}
+
+void CallAndCardDataDemo::ComposeCards()
+{
     for (CardView& view : cardViews) {
         view.visible = false;
     }
@@ -735,6 +749,12 @@ void CallAndCardDataDemo::DrawCards()
 
 void CallAndCardDataDemo::DrawCalls()
 {
+    ComposeCalls();
+    ShowCallViews();
+}
+
+void CallAndCardDataDemo::ComposeCalls()
+{
     callViews.assign(currentUIData.callIndex.size(), CallView{});
     if (currentData == nullptr) {
         return;
@@ -750,6 +770,22 @@ void CallAndCardDataDemo::DrawCalls()
          ++position) {
         callViews[position].number = currentData->callNumbers[position];
         callViews[position].numberShown = m_numbersShown && editorNumber;
+    }
+}
+
+void CallAndCardDataDemo::ShowCardViews()
+{
+    for (std::size_t card = 0; card < cardGoups.size() && card < cardViews.size(); ++card) {
+        if (CardGroup* group = cardGoups[card].get()) {
+            group->Show(cardViews[card], !editorNumber, *this);
+        }
+    }
+}
+
+void CallAndCardDataDemo::ShowCallViews()
+{
+    if (CallGoup* group = callGoup.get()) {
+        group->Show(callViews);
     }
 }
 

@@ -23,6 +23,9 @@
 namespace engine {
 class TypeRegistry;
 }
+class CallGoup;
+class CardGroup;
+
 namespace ui {
 class Button;
 class Dropdown;
@@ -98,6 +101,8 @@ public:
     engine::Ref<ui::InputField> selectStep;
     engine::Ref<ui::Text> markIndexTex;
     engine::Ref<ui::Toggle> boxToggle;
+    std::vector<engine::Ref<CardGroup>> cardGoups;
+    engine::Ref<CallGoup> callGoup;
 
     // Binds the controls, registers the handlers of the three events and reads the folder.
     void Awake() override;
@@ -174,6 +179,12 @@ private:
     void SelectMarkKind(BingoGame::MarkType markType, bool on);
     void DrawCards();
     void DrawCalls();
+    // Hands the drawn cards and calls to their views, where the scene has them.
+    void ShowCardViews();
+    void ComposeCards();
+    void ComposeCalls();
+    void ComposeMarks(bool show);
+    void ShowCallViews();
     void SetNumbersShown(bool shown);
     void OnChangeCardItem(int32_t cardId, int32_t itemId, int32_t index);
     void OnChangeMarkItem(int32_t markId, int32_t value);

@@ -1,15 +1,22 @@
 #include "game/designer/CallAndCardDataDemoScene.h"
 
 #include "game/designer/CallAndCardDataDemo.h"
+#include "game/designer/CallGoup.h"
+#include "game/designer/CallItem.h"
+#include "game/designer/CardGroup.h"
+#include "game/designer/CardItem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+
+#include <cstdint>
 
 namespace BingoGame::Designer {
 
@@ -20,6 +27,33 @@ template <class T> T* Control(engine::GameObject* root, const std::string& name)
     engine::GameObject* child = engine::GameObject::Create(name);
     child->transform()->SetParent(root->transform());
     return child->AddComponent<T>();
+}
+
+// The view templates stay inactive under the root; the groups clone them.
+CardItem* CardItemTemplate(engine::GameObject* root)
+{
+    engine::GameObject* cell = engine::GameObject::Create("CardItem");
+    cell->transform()->SetParent(root->transform());
+    cell->SetActive(false);
+    auto* item = cell->AddComponent<CardItem>();
+    item->background = Control<ui::Image>(cell, "background");
+    item->input = Control<ui::InputField>(cell, "input");
+    item->numberText = Control<ui::Text>(cell, "numberText");
+    item->coinImage = Control<ui::Image>(cell, "coinImage");
+    item->markImage = Control<ui::Image>(cell, "markImage");
+    return item;
+}
+
+CallItem* CallItemTemplate(engine::GameObject* root)
+{
+    engine::GameObject* call = engine::GameObject::Create("CallItem");
+    call->transform()->SetParent(root->transform());
+    call->SetActive(false);
+    auto* item = call->AddComponent<CallItem>();
+    item->background = Control<ui::Image>(call, "background");
+    item->indexText = Control<ui::Text>(call, "indexText");
+    item->numberText = Control<ui::Text>(call, "numberText");
+    return item;
 }
 
 } // namespace
@@ -50,6 +84,15 @@ CallAndCardDataDemo* CallAndCardDataDemoScene::Build(const std::string& folder)
     tool->selectStep = Control<ui::InputField>(root, "selectStep");
     tool->markIndexTex = Control<ui::Text>(root, "markIndexTex");
     tool->boxToggle = Control<ui::Toggle>(root, "boxToggle");
+    CardItem* cell = CardItemTemplate(root);
+    for (int32_t card = 0; card < 4; ++card) {
+        auto* group = Control<CardGroup>(root, "cardGoup" + std::to_string(card));
+        group->cardId = card;
+        group->itemTemplate = cell;
+        tool->cardGoups.emplace_back(group);
+    }
+    tool->callGoup = Control<CallGoup>(root, "callGoup");
+    tool->callGoup->itemTemplate = CallItemTemplate(root);
     root->SetActive(true);
     return tool;
 }

@@ -1,6 +1,10 @@
 #include "game/designer/RegisterTypes.h"
 
 #include "game/designer/CallAndCardDataDemo.h"
+#include "game/designer/CallGoup.h"
+#include "game/designer/CallItem.h"
+#include "game/designer/CardGroup.h"
+#include "game/designer/CardItem.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace BingoGame::Designer {
@@ -11,6 +15,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
         return;
     }
     CallAndCardDataDemo::RegisterType(registry);
+    CardItem::RegisterType(registry);
+    CardGroup::RegisterType(registry);
+    CallItem::RegisterType(registry);
+    CallGoup::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain&) {}

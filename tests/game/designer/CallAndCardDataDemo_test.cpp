@@ -1,9 +1,14 @@
 #include "game/designer/CallAndCardDataDemo.h"
 
 #include "game/designer/CallAndCardDataDemoScene.h"
+#include "game/designer/CallGoup.h"
+#include "game/designer/CallItem.h"
+#include "game/designer/CardGroup.h"
+#include "game/designer/CardItem.h"
 #include "game/designer/RegisterTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RegisterTypes.h"
 #include "platform/ui/Text.h"
@@ -412,6 +417,50 @@ TEST_F(CallAndCardDataDemoTest, MarkPreview_CountsRewardsByTheStep_AndReplaysThe
     EXPECT_FALSE(tool->markViewShown);
     tool->EnterCell(0, 24, "31");
     EXPECT_EQ(tool->currentUIData.cardIndexs[0][24], 30) << "numbers are edited again";
+}
+
+TEST_F(CallAndCardDataDemoTest, CellViews_ReportTypedPositions_AndDrawTheCellsCallsAndMarks)
+{
+    Open();
+    NewFileWithSets({{1, "pair"}});
+    CardGroup& second = *tool->cardGoups[1];
+    ASSERT_EQ(second.items().size(), 25u);
+    EXPECT_FALSE(tool->cardGoups[2]->gameObject()->activeSelf()) << "two cards show two views";
+    CardItem& cell = *second.items()[3];
+    EXPECT_EQ(cell.itemId, 3);
+    EXPECT_NE(cell.input.get(), tool->cardGoups[0]->items()[3]->input.get()) << "each view has its own input";
+
+    Type(cell.input.get(), "7");
+    EXPECT_EQ(tool->currentUIData.cardIndexs[1][3], 6);
+    EXPECT_TRUE(cell.background->enabled());
+    EXPECT_TRUE(tool->callGoup->items()[6]->background->enabled());
+    EXPECT_FALSE(tool->callGoup->items()[5]->background->enabled());
+    EXPECT_EQ(tool->callGoup->items()[6]->indexText->text(), "7");
+    Type(cell.input.get(), "");
+    EXPECT_EQ(cell.input->text(), "0");
+    EXPECT_FALSE(cell.background->enabled());
+    EXPECT_EQ(tool->currentUIData.cardIndexs[1][3], -1);
+    Type(cell.input.get(), "40");
+    EXPECT_EQ(cell.input->text(), "40") << "shown, but changes nothing";
+    EXPECT_EQ(tool->currentUIData.cardIndexs[1][3], -1);
+
+    Plan(0, {0, 1, 2, 3, 4}, 0);
+    Plan(1, {5, 6, 7}, 5);
+    Click(tool->refreshBtn.get());
+    CardItem& planned = *tool->cardGoups[0]->items()[2];
+    EXPECT_EQ(planned.numberText->text(), std::to_string(tool->currentData->gridNumbers[0][2]));
+    EXPECT_FALSE(planned.input->interactable()) << "shown numbers lock the inputs";
+    EXPECT_EQ(tool->callGoup->items()[2]->numberText->text(), std::to_string(tool->currentData->callNumbers[2]));
+
+    tool->SelectMarkItemEditor(true);
+    Type(planned.input.get(), "1");
+    EXPECT_EQ(planned.input->text(), "1");
+    EXPECT_EQ(planned.numberText->color(), CallAndCardDataDemo::GetMarkColor(MarkType::Box));
+    Click(tool->addMarkBtn.get());
+    QX::Vantel::EventManager::Send<int32_t, int32_t>(CallAndCardDataDemo::kChangeMarkItem, 0, 4);
+    EXPECT_EQ(tool->markCount, 1);
+    EXPECT_TRUE(planned.markImage->enabled());
+    EXPECT_FALSE(planned.coinImage->enabled());
 }
 
 TEST_F(CallAndCardDataDemoTest, MarkColors_FollowTheKind)
