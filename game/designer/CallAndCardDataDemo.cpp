@@ -447,6 +447,7 @@ void CallAndCardDataDemo::SelectMarkItemEditor(bool on)
     if (currentData != nullptr) {
         currentStepUIData = Layout(*currentData, selectIndex);
     }
+    DrawCalls();
     if (ui::Toggle* box = boxToggle.get()) {
         box->SetIsOn(false);
         box->SetIsOn(true);

@@ -6,7 +6,6 @@
 #include "game/designer/CardGroup.h"
 #include "game/designer/CardItem.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -95,11 +94,6 @@ CallAndCardDataDemo* CallAndCardDataDemoScene::Build(const std::string& folder)
     tool->callGoup->itemTemplate = CallItemTemplate(root);
     root->SetActive(true);
     return tool;
-}
-
-void CallAndCardDataDemoScene::AddToBuiltInScenes(const std::string& folder)
-{
-    engine::SceneManager::AddBuiltInScene(kSceneName, [folder](engine::Scene) { Build(folder); });
 }
 
 } // namespace BingoGame::Designer

@@ -16,8 +16,6 @@ public:
     // Builds the canvas with every control, wires them to a new tool working in folder and wakes it (the
     // tool reads the folder). Answers the tool.
     static CallAndCardDataDemo* Build(const std::string& folder);
-    // Adds the scene to the built-in list under kSceneName, working in folder.
-    static void AddToBuiltInScenes(const std::string& folder);
 };
 
 } // namespace BingoGame::Designer

@@ -453,6 +453,7 @@ TEST_F(CallAndCardDataDemoTest, CellViews_ReportTypedPositions_AndDrawTheCellsCa
     EXPECT_EQ(tool->callGoup->items()[2]->numberText->text(), std::to_string(tool->currentData->callNumbers[2]));
 
     tool->SelectMarkItemEditor(true);
+    EXPECT_EQ(tool->callGoup->items()[2]->numberText->text(), "") << "mark editing hides the numbers";
     Type(planned.input.get(), "1");
     EXPECT_EQ(planned.input->text(), "1");
     EXPECT_EQ(planned.numberText->color(), CallAndCardDataDemo::GetMarkColor(MarkType::Box));
