@@ -14,6 +14,7 @@
 #include "vantel/core/events/EventManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -282,13 +283,7 @@ void CallAndCardDataDemo::ChangeDataIndex(int32_t position)
     if (ui::InputField* index = dataIndexInp.get()) {
         index->SetTextWithoutNotify(std::to_string(position + 1));
     }
-    markData = nullptr;
-    for (CallAndCardData_Mark& record : currentData->markDatas) {
-        if (record.type == currenMarkType) {
-            markData = &record;
-            break;
-        }
-    }
+    markData = FindRecord(currenMarkType);
     currentUIData = Layout(*currentData);
     currentStepUIData = Layout(*currentData, selectIndex);
     if (editorNumber) {
@@ -483,13 +478,7 @@ void CallAndCardDataDemo::SelectMarkKind(MarkType markType, bool on)
         return;
     }
     currenMarkType = markType;
-    markData = nullptr;
-    for (CallAndCardData_Mark& record : currentData->markDatas) {
-        if (record.type == markType) {
-            markData = &record;
-            break;
-        }
-    }
+    markData = FindRecord(markType);
     if (markData == nullptr) {
         CallAndCardData_Mark record;
         record.type = markType;
@@ -498,6 +487,13 @@ void CallAndCardDataDemo::SelectMarkKind(MarkType markType, bool on)
     }
     markData->gridIds.resize(std::max(markData->gridIds.size(), static_cast<std::size_t>(CardCount())));
     ChangeMarkData(true);
+}
+
+CallAndCardData_Mark* CallAndCardDataDemo::FindRecord(MarkType markType)
+{
+    const auto at = std::find_if(currentData->markDatas.begin(), currentData->markDatas.end(),
+                                 [markType](const CallAndCardData_Mark& record) { return record.type == markType; });
+    return at == currentData->markDatas.end() ? nullptr : &*at;
 }
 
 void CallAndCardDataDemo::AddMarkItem()

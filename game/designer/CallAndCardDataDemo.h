@@ -177,6 +177,8 @@ public:
 private:
     BingoGame::CardNumber CardCount() const;
     void SelectMarkKind(BingoGame::MarkType markType, bool on);
+    // The edited set's record of the kind, or null.
+    BingoGame::CallAndCardData_Mark* FindRecord(BingoGame::MarkType markType);
     void DrawCards();
     void DrawCalls();
     // Hands the drawn cards and calls to their views, where the scene has them.
