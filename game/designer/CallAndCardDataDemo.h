@@ -175,6 +175,8 @@ public:
     bool markViewShown = false;
 
 private:
+    // The whole text as an integer, or nothing (empty text, other characters, out of range).
+    static std::optional<int32_t> ParseInt(const std::string& text);
     BingoGame::CardNumber CardCount() const;
     void SelectMarkKind(BingoGame::MarkType markType, bool on);
     // The edited set's record of the kind, or null.
