@@ -2,6 +2,7 @@
 
 #include "game/designer/CallGoup.h"
 #include "game/designer/CardGroup.h"
+#include "game/designer/MarkGroup.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -34,5 +35,6 @@ void CallAndCardDataDemo::RegisterType(engine::TypeRegistry& registry)
         .Field("markIndexTex", &CallAndCardDataDemo::markIndexTex)
         .Field("boxToggle", &CallAndCardDataDemo::boxToggle)
         .Field("cardGoups", &CallAndCardDataDemo::cardGoups)
-        .Field("callGoup", &CallAndCardDataDemo::callGoup);
+        .Field("callGoup", &CallAndCardDataDemo::callGoup)
+        .Field("markGoup", &CallAndCardDataDemo::markGoup);
 }

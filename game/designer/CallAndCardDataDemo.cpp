@@ -4,8 +4,10 @@
 #include "game/bingo/RewardTools.h"
 #include "game/designer/CallGoup.h"
 #include "game/designer/CardGroup.h"
+#include "game/designer/MarkGroup.h"
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -292,6 +294,7 @@ void CallAndCardDataDemo::ChangeDataIndex(int32_t position)
         DrawCalls();
         ChangeMarkData(true);
     }
+    ShowMarkList();
 }
 
 void CallAndCardDataDemo::AddData()
@@ -422,6 +425,7 @@ void CallAndCardDataDemo::SelectNumberEidtor(bool on)
     }
     editorNumber = true;
     markViewShown = false;
+    ShowMarkList();
     DrawCards();
     DrawCalls();
 }
@@ -566,6 +570,16 @@ void CallAndCardDataDemo::ShowCardViews()
     for (std::size_t card = 0; card < cardGoups.size() && card < cardViews.size(); ++card) {
         if (CardGroup* group = cardGoups[card].get()) {
             group->Show(cardViews[card], !editorNumber, *this);
+        }
+    }
+}
+
+void CallAndCardDataDemo::ShowMarkList()
+{
+    if (MarkGroup* group = markGoup.get()) {
+        group->gameObject()->SetActive(markViewShown);
+        if (markViewShown) {
+            group->Show(currentData != nullptr ? currentData->markTypes : std::vector<MarkType>{});
         }
     }
 }

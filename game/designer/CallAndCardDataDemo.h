@@ -25,6 +25,7 @@ class TypeRegistry;
 }
 class CallGoup;
 class CardGroup;
+class MarkGroup;
 
 namespace ui {
 class Button;
@@ -103,6 +104,7 @@ public:
     engine::Ref<ui::Toggle> boxToggle;
     std::vector<engine::Ref<CardGroup>> cardGoups;
     engine::Ref<CallGoup> callGoup;
+    engine::Ref<MarkGroup> markGoup;
 
     // Binds the controls, registers the handlers of the three events and reads the folder.
     void Awake() override;
@@ -189,6 +191,8 @@ private:
     void ComposeCalls();
     void ComposeMarks(bool show);
     void ShowCallViews();
+    // Shows the mark-sequence list in mark editing, hides it otherwise.
+    void ShowMarkList();
     void SetNumbersShown(bool shown);
     void OnChangeCardItem(int32_t cardId, int32_t itemId, int32_t index);
     void OnChangeMarkItem(int32_t markId, int32_t value);

@@ -28,6 +28,7 @@ void CallAndCardDataDemo::SelectMarkItemEditor(bool on)
         currentStepUIData = Layout(*currentData, selectIndex);
     }
     DrawCalls();
+    ShowMarkList();
     if (ui::Toggle* box = boxToggle.get()) {
         box->SetIsOn(false);
         box->SetIsOn(true);
@@ -89,6 +90,7 @@ void CallAndCardDataDemo::AddMarkItem()
 {
     if (currentData != nullptr) {
         currentData->markTypes.push_back(MarkType::Null);
+        ShowMarkList();
         ChangeMarkData(true);
     }
 }
@@ -240,5 +242,6 @@ void CallAndCardDataDemo::OnDeleMarkItem(int32_t markId)
         return;
     }
     currentData->markTypes.erase(currentData->markTypes.begin() + markId);
+    ShowMarkList();
     ChangeMarkData(true);
 }

@@ -5,6 +5,8 @@
 #include "game/designer/CallItem.h"
 #include "game/designer/CardGroup.h"
 #include "game/designer/CardItem.h"
+#include "game/designer/MarkGroup.h"
+#include "game/designer/MarkItem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -55,6 +57,18 @@ CallItem* CallItemTemplate(engine::GameObject* root)
     return item;
 }
 
+MarkItem* MarkItemTemplate(engine::GameObject* root)
+{
+    engine::GameObject* mark = engine::GameObject::Create("MarkItem");
+    mark->transform()->SetParent(root->transform());
+    mark->SetActive(false);
+    auto* item = mark->AddComponent<MarkItem>();
+    item->indexText = Control<ui::Text>(mark, "indexText");
+    item->typeDro = Control<ui::Dropdown>(mark, "typeDro");
+    item->deleBtn = Control<ui::Button>(mark, "deleBtn");
+    return item;
+}
+
 } // namespace
 
 CallAndCardDataDemo* CallAndCardDataDemoScene::Build(const std::string& folder)
@@ -92,6 +106,8 @@ CallAndCardDataDemo* CallAndCardDataDemoScene::Build(const std::string& folder)
     }
     tool->callGoup = Control<CallGoup>(root, "callGoup");
     tool->callGoup->itemTemplate = CallItemTemplate(root);
+    tool->markGoup = Control<MarkGroup>(root, "markGoup");
+    tool->markGoup->itemTemplate = MarkItemTemplate(root);
     root->SetActive(true);
     return tool;
 }

@@ -5,6 +5,8 @@
 #include "game/designer/CallItem.h"
 #include "game/designer/CardGroup.h"
 #include "game/designer/CardItem.h"
+#include "game/designer/MarkGroup.h"
+#include "game/designer/MarkItem.h"
 #include "platform/engine/TypeRegistry.h"
 
 namespace BingoGame::Designer {
@@ -19,6 +21,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     CardGroup::RegisterType(registry);
     CallItem::RegisterType(registry);
     CallGoup::RegisterType(registry);
+    MarkItem::RegisterType(registry);
+    MarkGroup::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain&) {}

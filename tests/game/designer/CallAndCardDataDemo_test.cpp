@@ -5,6 +5,8 @@
 #include "game/designer/CallItem.h"
 #include "game/designer/CardGroup.h"
 #include "game/designer/CardItem.h"
+#include "game/designer/MarkGroup.h"
+#include "game/designer/MarkItem.h"
 #include "game/designer/RegisterTypes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
@@ -462,6 +464,35 @@ TEST_F(CallAndCardDataDemoTest, CellViews_ReportTypedPositions_AndDrawTheCellsCa
     EXPECT_EQ(tool->markCount, 1);
     EXPECT_TRUE(planned.markImage->enabled());
     EXPECT_FALSE(planned.coinImage->enabled());
+}
+
+TEST_F(CallAndCardDataDemoTest, MarkList_ShowsTheSequenceInMarkEditing_ItsPickersAndDeleteButtonsEditIt)
+{
+    Open();
+    NewFileWithSets({{0, "one"}});
+    EXPECT_FALSE(tool->markGoup->gameObject()->activeSelf());
+    tool->SelectMarkItemEditor(true);
+    EXPECT_TRUE(tool->markGoup->gameObject()->activeSelf());
+    for (int i = 0; i < 3; ++i) {
+        Click(tool->addMarkBtn.get());
+    }
+    const auto& items = tool->markGoup->items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->indexText->text(), "3");
+    EXPECT_EQ(items[0]->typeDro->options().size(), 6u);
+    items[1]->typeDro->SetValue(5);
+    items[2]->typeDro->SetValue(1);
+    EXPECT_EQ(tool->currentData->markTypes,
+              (std::vector<MarkType>{MarkType::Null, MarkType::GoldCard, MarkType::Gold}));
+    Click(items[0]->deleBtn.get());
+    EXPECT_EQ(tool->currentData->markTypes, (std::vector<MarkType>{MarkType::GoldCard, MarkType::Gold}));
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->typeDro->value(), 5);
+    EXPECT_EQ(items[1]->indexText->text(), "2");
+    Click(items[1]->deleBtn.get());
+    EXPECT_EQ(tool->currentData->markTypes, (std::vector<MarkType>{MarkType::GoldCard}));
+    tool->SelectNumberEidtor(true);
+    EXPECT_FALSE(tool->markGoup->gameObject()->activeSelf());
 }
 
 TEST_F(CallAndCardDataDemoTest, MarkColors_FollowTheKind)
