@@ -147,4 +147,36 @@ CallAndCardDatas CallAndCardDatas::FromJson(const std::string& fileName, const s
     return file;
 }
 
+std::string CallAndCardDatas::ToJson() const
+{
+    nlohmann::ordered_json sets = nlohmann::ordered_json::array();
+    for (const CallAndCardHandle& handle : datas) {
+        const auto* set = dynamic_cast<const CallAndCardDta_FullFixed*>(handle.get());
+        if (set == nullptr) {
+            continue;
+        }
+        nlohmann::ordered_json marks = nlohmann::ordered_json::array();
+        for (const CallAndCardData_Mark& record : set->markDatas) {
+            marks.push_back({{"type", static_cast<int32_t>(record.type)}, {"gridIds", record.gridIds}});
+        }
+        std::vector<int32_t> kinds;
+        for (MarkType kind : set->markTypes) {
+            kinds.push_back(static_cast<int32_t>(kind));
+        }
+        nlohmann::ordered_json value;
+        value["Name"] = set->Name();
+        value["CallAndCardType"] = static_cast<int32_t>(set->CallAndCardType());
+        value["CardNumberType"] = static_cast<int32_t>(set->CardNumberType());
+        value["markDatas"] = std::move(marks);
+        value["markTypes"] = kinds;
+        value["currentMarkDatas"] = nullptr;
+        value["gridNumbers"] = set->gridNumbers;
+        value["callNumbers"] = set->callNumbers;
+        sets.push_back(std::move(value));
+    }
+    nlohmann::ordered_json root;
+    root["datas"] = std::move(sets);
+    return root.dump();
+}
+
 } // namespace BingoGame

@@ -18,6 +18,8 @@ public:
     // set that breaks the board rules throws FormatException naming the file, the set (position and name)
     // and the fault.
     static CallAndCardDatas FromJson(const std::string& fileName, const std::string& text);
+    // The file's compact JSON text, every key of every set written (the cursors as null), read back alike.
+    std::string ToJson() const;
 
     std::vector<CallAndCardHandle> datas;
 };

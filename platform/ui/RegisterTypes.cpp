@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Graphic.h"
@@ -159,6 +160,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     Slider::RegisterType(registry);
     ScrollRect::RegisterType(registry);
     InputField::RegisterType(registry);
+    Dropdown::RegisterType(registry);
     EventTrigger::RegisterType(registry);
     GuiBehaviour::RegisterType(registry);
     LayoutElement::RegisterType(registry);
