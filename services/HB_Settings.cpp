@@ -40,11 +40,10 @@ const HB_Settings& HB_Settings::Instance()
 void HB_Settings::Reset()
 {
     Kept& kept = State();
-    if (kept.made != nullptr && kept.settings) {
-        engine::Object::DestroyImmediate(kept.made);
-    }
-    kept.made = nullptr;
     kept.settings = {};
+    // Nothing else owns an object made with new: destroying it would not free it.
+    delete kept.made;
+    kept.made = nullptr;
 }
 
 } // namespace Harbinet

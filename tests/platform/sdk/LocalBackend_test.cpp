@@ -162,10 +162,12 @@ TEST_F(LocalBackendTest, AHeldReply_WaitsWhileStepsPassAFiveSecondLimit_UntilRel
 
     // Five seconds of the loop's real time pass in stepped frames, not in waiting.
     bool timedOut = false;
-    tasks::Task<void> limit = [&]() -> tasks::Task<void> {
+    // The coroutine keeps a pointer to its lambda: the lambda must outlive it.
+    auto waitFiveSeconds = [&]() -> tasks::Task<void> {
         co_await tasks::Delay(5.0, tasks::DelayType::Realtime);
         timedOut = !request->isDone();
-    }();
+    };
+    tasks::Task<void> limit = waitFiveSeconds();
     const auto before = std::chrono::steady_clock::now();
     for (int i = 0; i < 50 && !limit.IsCompleted(); ++i) {
         engine::Loop::Step(0.11);

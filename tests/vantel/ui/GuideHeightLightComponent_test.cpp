@@ -16,6 +16,7 @@ protected:
     void SetUp() override
     {
         InterfaceTest::SetUp();
+        MakeEventSystem();
         root = MakeCanvas("canvas");
         button = MakeImageAt("button", root, 100, 100, 50, 50)->gameObject();
     }
