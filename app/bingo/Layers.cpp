@@ -10,6 +10,7 @@
 #include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
+#include "services/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/CLRBindings.h"
 #include "vantel/hotupdate/RegisterTypes.h"
@@ -32,12 +33,14 @@ void RegisterTypes(engine::TypeRegistry& registry)
     QX::Vantel::UI::RegisterTypes(registry);
     QX::Vantel::ILRSolution::RegisterTypes(registry);
     BingoGame::RegisterTypes(registry);
+    Harbinet::RegisterTypes(registry);
     BingoGame::Screens::RegisterTypes(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
 {
     BingoGame::Bind(domain);
+    Harbinet::Bind(domain);
     BingoGame::Screens::Bind(domain);
 }
 

@@ -18,6 +18,8 @@ constexpr int64_t kDaysPer100Years = 36524;
 constexpr int64_t kDaysPer4Years = 1461;
 constexpr int64_t kMaxMillis = (DateTime::MaxTicks + 1) / TimeSpan::TicksPerMillisecond;
 const char* const kUnrepresentable = "The added or subtracted value results in an un-representable DateTime.";
+const char* const kBadBinary =
+    "The binary data must result in a DateTime with ticks between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.";
 
 bool Leap(int32_t year)
 {
@@ -362,6 +364,48 @@ DateTime DateTime::ToUniversalTime() const
     if (m_kind == DateTimeKind::Utc)
         return *this;
     return DateTime(Clamp(m_ticks - OffsetAtLocal(m_ticks)), DateTimeKind::Utc, true);
+}
+
+namespace {
+
+constexpr uint64_t kLocalMask = 0x8000000000000000ULL;
+constexpr uint64_t kTicksMask = 0x3FFFFFFFFFFFFFFFULL;
+constexpr int64_t kTicksCeiling = 0x4000000000000000LL;
+constexpr int kKindShift = 62;
+
+} // namespace
+
+int64_t DateTime::ToBinary() const
+{
+    if (m_kind == DateTimeKind::Local) {
+        // A UTC instant before year 1 wraps below the ceiling, as FromBinary expects.
+        int64_t ticks = m_ticks - OffsetAtLocal(m_ticks);
+        if (ticks < 0)
+            ticks += kTicksCeiling;
+        return static_cast<int64_t>(static_cast<uint64_t>(ticks) | kLocalMask);
+    }
+    return static_cast<int64_t>(static_cast<uint64_t>(m_ticks) | (static_cast<uint64_t>(m_kind) << kKindShift));
+}
+
+DateTime DateTime::FromBinary(int64_t dateData)
+{
+    const uint64_t bits = static_cast<uint64_t>(dateData);
+    if ((bits & kLocalMask) != 0) {
+        int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
+        if (ticks > kTicksCeiling - TimeSpan::TicksPerDay)
+            ticks -= kTicksCeiling;
+        ticks += OffsetAtUtc(Clamp(ticks));
+        if (ticks < 0)
+            ticks += TimeSpan::TicksPerDay;
+        if (ticks < MinTicks || ticks > MaxTicks)
+            throw ArgumentException(kBadBinary, "dateData");
+        return DateTime(ticks, DateTimeKind::Local, true);
+    }
+    const int64_t ticks = static_cast<int64_t>(bits & kTicksMask);
+    if (ticks > MaxTicks)
+        throw ArgumentException(kBadBinary, "dateData");
+    const auto kind = static_cast<DateTimeKind>((bits >> kKindShift) & 1U);
+    return DateTime(ticks, kind, true);
 }
 
 std::string DateTime::ToString() const

@@ -70,6 +70,13 @@ public:
     int64_t ToUnixTimeSeconds() const;
     int64_t ToUnixTimeMilliseconds() const;
 
+    // The 64-bit binary form: ticks in bits 0 to 61, the kind above them. A local time is kept as the ticks
+    // of its UTC instant with bit 63 set (a negative number), so it reads back in the time zone of the reader.
+    int64_t ToBinary() const;
+    // The value of a binary form; ArgumentException "The binary data must result in a DateTime with ticks
+    // between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks." when its ticks are out of range.
+    static DateTime FromBinary(int64_t dateData);
+
     constexpr int64_t Ticks() const { return m_ticks; }
     constexpr DateTimeKind Kind() const { return m_kind; }
     int32_t Year() const;

@@ -39,7 +39,7 @@ TEST_F(LayersTest, RegisterTypes_RegistersEveryLayer_AndAgainChangesNothing)
     const engine::TypeRegistry& registry = engine::TypeRegistry::Main();
     for (const char* name : {"engine.MonoBehaviour", "ui.Canvas", "engine.AudioSource", "QX.Vantel.ApplicationManager",
                              "QX.Vantel.UI.StateManager", "QX.Vantel.ILRSolution.ILRuntimeManager",
-                             "BingoGame.BingoConfig", "BingoGame.GuidePanelObj"}) {
+                             "BingoGame.BingoConfig", "Harbinet.HB_Settings", "BingoGame.GuidePanelObj"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(registry.Find(name), nullptr);
     }

@@ -336,3 +336,39 @@ TEST(DateTime, UnixTimes_LocalAndUnspecifiedValuesAreLocalTime)
 }
 
 } // namespace
+
+TEST(DateTime, Binary_KeepsTheKind_AndALocalTimeAsItsUtcInstant)
+{
+    TimeZoneScope zone(testing_zone::kCentral);
+    const DateTime local(2024, 7, 1, 14, 0, 0, DateTimeKind::Local);
+    const int64_t binary = local.ToBinary();
+    EXPECT_LT(binary, 0) << "bit 63 marks a local time";
+    EXPECT_EQ(binary & 0x3FFFFFFFFFFFFFFFLL, DateTime(2024, 7, 1, 12, 0, 0).Ticks()) << "ticks of the UTC instant";
+    EXPECT_EQ(DateTime::FromBinary(binary).Ticks(), local.Ticks());
+    EXPECT_EQ(DateTime::FromBinary(binary).Kind(), DateTimeKind::Local);
+    {
+        TimeZoneScope western(testing_zone::kWestern);
+        EXPECT_EQ(DateTime::FromBinary(binary).Ticks(), DateTime(2024, 7, 1, 8, 0, 0).Ticks())
+            << "read back in the reader's zone";
+    }
+
+    struct Case
+    {
+        DateTime value;
+        int64_t binary;
+    } cases[] = {
+        {DateTime(DateTime::UnixEpochTicks, DateTimeKind::Utc), DateTime::UnixEpochTicks | (int64_t{1} << 62)},
+        {DateTime(DateTime::UnixEpochTicks), DateTime::UnixEpochTicks},
+        {DateTime::MaxValue, DateTime::MaxTicks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.binary);
+        EXPECT_EQ(c.value.ToBinary(), c.binary);
+        EXPECT_EQ(DateTime::FromBinary(c.binary).Ticks(), c.value.Ticks());
+        EXPECT_EQ(DateTime::FromBinary(c.binary).Kind(), c.value.Kind());
+    }
+    // The first hour of year 1 in a zone east of UTC lies before year 1 in UTC: it wraps and comes back.
+    const DateTime early(1, 1, 1, 0, 30, 0, DateTimeKind::Local);
+    EXPECT_EQ(DateTime::FromBinary(early.ToBinary()).Ticks(), early.Ticks());
+    EXPECT_THROW(DateTime::FromBinary(DateTime::MaxTicks + 1), base::ArgumentException);
+}

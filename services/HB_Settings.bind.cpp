@@ -1,0 +1,22 @@
+#include "services/HB_Settings.h"
+
+#include "platform/engine/TypeRegistry.h"
+
+namespace Harbinet {
+
+void HB_Settings::RegisterType(engine::TypeRegistry& registry)
+{
+    registry.Type<HB_Settings>("Harbinet.HB_Settings", engine::TypeGroup::Game)
+        .Base<engine::Object>()
+        .Factory()
+        .Field("mMiscSettings", &HB_Settings::mMiscSettings)
+        .Field("mIsAdModuleEnable", &HB_Settings::mIsAdModuleEnable)
+        .Field("mIsPBAModuleEnable", &HB_Settings::mIsPBAModuleEnable)
+        .Field("mIsEventTrackingModuleEnable", &HB_Settings::mIsEventTrackingModuleEnable)
+        .Field("mIsLoginModuleEnable", &HB_Settings::mIsLoginModuleEnable)
+        .Field("mIsMiscModuleEnable", &HB_Settings::mIsMiscModuleEnable)
+        .Field("mEncryptKey", &HB_Settings::mEncryptKey)
+        .Field("mStartUpWaitTimeOut", &HB_Settings::mStartUpWaitTimeOut);
+}
+
+} // namespace Harbinet

@@ -1,0 +1,37 @@
+#include "services/RegisterTypes.h"
+
+#include "platform/engine/TypeRegistry.h"
+#include "services/AppLifecycleManager.h"
+#include "services/HB_GlobalSettings.h"
+#include "services/HB_Settings.h"
+#include "services/Misc.h"
+#include "services/RuntimeHelper.h"
+
+namespace Harbinet {
+
+namespace {
+
+template <class T> void RegisterOnce(engine::TypeRegistry& registry)
+{
+    if (registry.Find<T>() == nullptr) {
+        T::RegisterType(registry);
+    }
+}
+
+} // namespace
+
+void RegisterTypes(engine::TypeRegistry& registry)
+{
+    RegisterOnce<HB_GlobalSettings>(registry);
+    RegisterOnce<HB_Settings>(registry);
+    RegisterOnce<RuntimeHelper>(registry);
+    RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<Misc>(registry);
+}
+
+void Bind(script::ScriptDomain& domain)
+{
+    (void)domain;
+}
+
+} // namespace Harbinet
