@@ -1,0 +1,47 @@
+#include "services/MorvoCilentImpl.h"
+
+#include "platform/engine/Debug.h"
+#include "services/HB_Settings.h"
+#include "services/LogServer.h"
+#include "services/MVLoggerSdk.h"
+#include "services/ProcessState.h"
+
+#include <exception>
+#include <memory>
+
+namespace Harbinet {
+
+MorvoCilentImpl& MorvoCilentImpl::CreateClient()
+{
+    auto& client = ProcessState<std::unique_ptr<MorvoCilentImpl>>(
+        [](std::unique_ptr<MorvoCilentImpl>& made) { made.reset(); });
+    if (!client) {
+        client = std::make_unique<MorvoCilentImpl>();
+    }
+    return *client;
+}
+
+void MorvoCilentImpl::InternalInit()
+{
+    m_settings = &HB_Settings::Instance().EventTracking().mMorvo;
+    mIsInitialized = true;
+}
+
+void MorvoCilentImpl::SendEvent(const std::string& key, const EventParams& params)
+{
+    if (key.empty()) {
+        return;
+    }
+    m_EventObjectValues.Clear();
+    for (const auto& [name, value] : params) {
+        m_EventObjectValues.Set(name, value.value_or("UNKNOWN"));
+    }
+    try {
+        MVLogger::MVLoggerSdk::Instance().LogEvent(key, m_EventObjectValues);
+    } catch (const std::exception& exception) {
+        engine::Debug::LogException(exception);
+    }
+    LogServer::SendData(EventTrackingNetwork::Morvo, key, params).Forget();
+}
+
+} // namespace Harbinet
