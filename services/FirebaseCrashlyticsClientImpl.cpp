@@ -19,8 +19,12 @@ FirebaseCrashlyticsClientImpl& FirebaseCrashlyticsClientImpl::CreateClient()
 
 void FirebaseCrashlyticsClientImpl::InternalInit()
 {
-    m_settings = &HB_Settings::Instance().EventTracking().mFirebase;
     mIsInitialized = true;
+}
+
+const EventTrackingNetworkSettings* FirebaseCrashlyticsClientImpl::Settings() const
+{
+    return mIsInitialized ? &HB_Settings::Instance().EventTracking().mFirebase : nullptr;
 }
 
 } // namespace Harbinet

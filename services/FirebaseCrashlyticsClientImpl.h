@@ -19,12 +19,11 @@ public:
 
 protected:
     void InternalInit() override;
-    const EventTrackingNetworkSettings* Settings() const override { return m_settings; }
+    // The settings once started (read anew: the loaded settings may be replaced in tests).
+    const EventTrackingNetworkSettings* Settings() const override;
     // Its events are mapped without the provider's values.
     bool UsesProvider() const override { return false; }
 
-private:
-    const FirebaseSettings* m_settings = nullptr;
 };
 
 } // namespace Harbinet

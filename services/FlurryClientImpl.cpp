@@ -43,14 +43,13 @@ void FlurryClientImpl::InternalInit()
         return;
     }
     m_started = true;
-    m_settings = &HB_Settings::Instance().EventTracking().mFlurry;
     sdk::Flurry::Builder()
         .WithCrashReporting(true)
         .WithLogEnabled(true)
         .WithLogLevel(sdk::FlurryLogLevel::Verbose)
         .WithMessaging(true)
         .WithPerformanceMetrics(sdk::FlurryPerformance::kAll)
-        .Build(m_settings->mAppKey.Id());
+        .Build(HB_Settings::Instance().EventTracking().mFlurry.mAppKey.Id());
     sdk::Flurry::SetVersionName(engine::Application::version());
 }
 
@@ -112,6 +111,11 @@ void FlurryClientImpl::AddABTestingProperty(const std::vector<std::pair<std::str
     for (const auto& [tag, group] : tagsAndGroups) {
         sdk::Flurry::SetUserProperty(AllowedProperty(tag), AllowedProperty(group));
     }
+}
+
+const EventTrackingNetworkSettings* FlurryClientImpl::Settings() const
+{
+    return m_started ? &HB_Settings::Instance().EventTracking().mFlurry : nullptr;
 }
 
 } // namespace Harbinet

@@ -34,10 +34,10 @@ public:
 protected:
     // Keeps the settings and starts the agent. The flag stays down: the client is cached, so this runs once.
     void InternalInit() override;
-    const EventTrackingNetworkSettings* Settings() const override { return m_settings; }
+    // The settings once started (read anew: the loaded settings may be replaced in tests).
+    const EventTrackingNetworkSettings* Settings() const override;
 
 private:
-    const FlurrySettings* m_settings = nullptr;
     bool m_started = false;
 };
 

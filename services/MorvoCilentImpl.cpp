@@ -23,7 +23,6 @@ MorvoCilentImpl& MorvoCilentImpl::CreateClient()
 
 void MorvoCilentImpl::InternalInit()
 {
-    m_settings = &HB_Settings::Instance().EventTracking().mMorvo;
     mIsInitialized = true;
 }
 
@@ -42,6 +41,11 @@ void MorvoCilentImpl::SendEvent(const std::string& key, const EventParams& param
         engine::Debug::LogException(exception);
     }
     LogServer::SendData(EventTrackingNetwork::Morvo, key, params).Forget();
+}
+
+const EventTrackingNetworkSettings* MorvoCilentImpl::Settings() const
+{
+    return mIsInitialized ? &HB_Settings::Instance().EventTracking().mMorvo : nullptr;
 }
 
 } // namespace Harbinet

@@ -24,10 +24,10 @@ public:
 
 protected:
     void InternalInit() override;
-    const EventTrackingNetworkSettings* Settings() const override { return m_settings; }
+    // The settings once started (read anew: the loaded settings may be replaced in tests).
+    const EventTrackingNetworkSettings* Settings() const override;
 
 private:
-    const MorvoSettings* m_settings = nullptr;
     MVLogger::EventValues m_EventObjectValues;
 };
 

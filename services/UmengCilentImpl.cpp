@@ -1,5 +1,6 @@
 #include "services/UmengCilentImpl.h"
 
+#include "services/HB_Settings.h"
 #include "services/ProcessState.h"
 
 #include <memory>
@@ -17,5 +18,10 @@ UmengCilentImpl& UmengCilentImpl::CreateClient()
 }
 
 void UmengCilentImpl::InternalInit() {}
+
+const EventTrackingNetworkSettings* UmengCilentImpl::Settings() const
+{
+    return mIsInitialized ? &HB_Settings::Instance().EventTracking().mUmeng : nullptr;
+}
 
 } // namespace Harbinet

@@ -19,10 +19,9 @@ public:
 
 protected:
     void InternalInit() override;
-    const EventTrackingNetworkSettings* Settings() const override { return m_settings; }
+    // The settings once started (read anew: the loaded settings may be replaced in tests).
+    const EventTrackingNetworkSettings* Settings() const override;
 
-private:
-    const UmengSettings* m_settings = nullptr;
 };
 
 } // namespace Harbinet
