@@ -59,11 +59,16 @@ IEventTrackingCilent& Fetched(IEventTrackingCilent& client)
 std::string ToString(EventTrackingNetwork network)
 {
     switch (network) {
-    case EventTrackingNetwork::None: return "None";
-    case EventTrackingNetwork::Umeng: return "Umeng";
-    case EventTrackingNetwork::FirebaseCrashlytics: return "FirebaseCrashlytics";
-    case EventTrackingNetwork::Morvo: return "Morvo";
-    case EventTrackingNetwork::Flurry: return "Flurry";
+    case EventTrackingNetwork::None:
+        return "None";
+    case EventTrackingNetwork::Umeng:
+        return "Umeng";
+    case EventTrackingNetwork::FirebaseCrashlytics:
+        return "FirebaseCrashlytics";
+    case EventTrackingNetwork::Morvo:
+        return "Morvo";
+    case EventTrackingNetwork::Flurry:
+        return "Flurry";
     }
     return std::to_string(static_cast<int32_t>(network));
 }
@@ -96,11 +101,16 @@ IEventTrackingCilent& EventTracking::FlurryClient()
 IEventTrackingCilent& EventTracking::GetEventTrackingClient(EventTrackingNetwork network)
 {
     switch (network) {
-    case EventTrackingNetwork::Umeng: return UmengClient();
-    case EventTrackingNetwork::FirebaseCrashlytics: return FirebaseCrashlyticsClient();
-    case EventTrackingNetwork::Morvo: return MorvoClient();
-    case EventTrackingNetwork::Flurry: return FlurryClient();
-    case EventTrackingNetwork::None: break;
+    case EventTrackingNetwork::Umeng:
+        return UmengClient();
+    case EventTrackingNetwork::FirebaseCrashlytics:
+        return FirebaseCrashlyticsClient();
+    case EventTrackingNetwork::Morvo:
+        return MorvoClient();
+    case EventTrackingNetwork::Flurry:
+        return FlurryClient();
+    case EventTrackingNetwork::None:
+        break;
     }
     throw base::InvalidOperationException("No client implemented for the network:" + ToString(network));
 }

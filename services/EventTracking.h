@@ -31,7 +31,8 @@ public:
     static engine::Ref<EventTracking> Instance();
 
     // Hands the event to every workable client whose network is a key of values, in list order.
-    static void SendEvent(const std::string& name, const std::map<EventTrackingNetwork, std::vector<std::string>>& values);
+    static void SendEvent(const std::string& name,
+                          const std::map<EventTrackingNetwork, std::vector<std::string>>& values);
     // Hands the event to every workable client.
     static void SendEvent(const std::string& key, const EventParams& params);
 

@@ -23,7 +23,6 @@ protected:
     const EventTrackingNetworkSettings* Settings() const override;
     // Its events are mapped without the provider's values.
     bool UsesProvider() const override { return false; }
-
 };
 
 } // namespace Harbinet

@@ -29,8 +29,8 @@ std::optional<std::string> TextMember(const nlohmann::json& json, const char* na
 
 FlurryClientImpl& FlurryClientImpl::CreateClient()
 {
-    auto& client = ProcessState<std::unique_ptr<FlurryClientImpl>>(
-        [](std::unique_ptr<FlurryClientImpl>& made) { made.reset(); });
+    auto& client =
+        ProcessState<std::unique_ptr<FlurryClientImpl>>([](std::unique_ptr<FlurryClientImpl>& made) { made.reset(); });
     if (!client) {
         client = std::make_unique<FlurryClientImpl>();
     }

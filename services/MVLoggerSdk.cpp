@@ -7,9 +7,12 @@ namespace MVLogger {
 std::string ToString(LoggerMediationProvider provider)
 {
     switch (provider) {
-    case LoggerMediationProvider::max: return "max";
-    case LoggerMediationProvider::gromore: return "gromore";
-    case LoggerMediationProvider::ironsource: return "ironsource";
+    case LoggerMediationProvider::max:
+        return "max";
+    case LoggerMediationProvider::gromore:
+        return "gromore";
+    case LoggerMediationProvider::ironsource:
+        return "ironsource";
     }
     return std::to_string(static_cast<int32_t>(provider));
 }
@@ -17,11 +20,16 @@ std::string ToString(LoggerMediationProvider provider)
 std::string ToString(LoggerAdFormat format)
 {
     switch (format) {
-    case LoggerAdFormat::Rewarded: return "Rewarded";
-    case LoggerAdFormat::Interstitial: return "Interstitial";
-    case LoggerAdFormat::Banner: return "Banner";
-    case LoggerAdFormat::Native: return "Native";
-    case LoggerAdFormat::unknown: return "unknown";
+    case LoggerAdFormat::Rewarded:
+        return "Rewarded";
+    case LoggerAdFormat::Interstitial:
+        return "Interstitial";
+    case LoggerAdFormat::Banner:
+        return "Banner";
+    case LoggerAdFormat::Native:
+        return "Native";
+    case LoggerAdFormat::unknown:
+        return "unknown";
     }
     return std::to_string(static_cast<int32_t>(format));
 }

@@ -53,8 +53,7 @@ public:
     void LogAdClick(LoggerAdFormat adFormat, const std::string& adUnitId, const std::string& platform,
                     const std::string& placementId, double revenue, const std::string& currencyCode)
     {
-        m_LoggerSdk->LogAdClick(static_cast<int32_t>(adFormat), adUnitId, platform, placementId, revenue,
-                                currencyCode);
+        m_LoggerSdk->LogAdClick(static_cast<int32_t>(adFormat), adUnitId, platform, placementId, revenue, currencyCode);
     }
     void Flush() { m_LoggerSdk->Flush(); }
 

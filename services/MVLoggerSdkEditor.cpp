@@ -47,8 +47,7 @@ void MVLoggerSdkEditor::LogPurchase(const std::string& eventName, const EventVal
 }
 
 void MVLoggerSdkEditor::LogAdImpression(int32_t adFormat, const std::string& adUnitId, const std::string& platform,
-                                        const std::string& placementId, double revenue,
-                                        const std::string& currencyCode)
+                                        const std::string& placementId, double revenue, const std::string& currencyCode)
 {
     UserDebug(kTag, AdText("ad impression", adFormat, adUnitId, platform, placementId, revenue, currencyCode));
 }

@@ -13,8 +13,8 @@ namespace Harbinet {
 
 MorvoCilentImpl& MorvoCilentImpl::CreateClient()
 {
-    auto& client = ProcessState<std::unique_ptr<MorvoCilentImpl>>(
-        [](std::unique_ptr<MorvoCilentImpl>& made) { made.reset(); });
+    auto& client =
+        ProcessState<std::unique_ptr<MorvoCilentImpl>>([](std::unique_ptr<MorvoCilentImpl>& made) { made.reset(); });
     if (!client) {
         client = std::make_unique<MorvoCilentImpl>();
     }

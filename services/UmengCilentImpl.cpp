@@ -9,8 +9,8 @@ namespace Harbinet {
 
 UmengCilentImpl& UmengCilentImpl::CreateClient()
 {
-    auto& client = ProcessState<std::unique_ptr<UmengCilentImpl>>(
-        [](std::unique_ptr<UmengCilentImpl>& made) { made.reset(); });
+    auto& client =
+        ProcessState<std::unique_ptr<UmengCilentImpl>>([](std::unique_ptr<UmengCilentImpl>& made) { made.reset(); });
     if (!client) {
         client = std::make_unique<UmengCilentImpl>();
     }

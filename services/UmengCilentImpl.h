@@ -21,7 +21,6 @@ protected:
     void InternalInit() override;
     // The settings once started (read anew: the loaded settings may be replaced in tests).
     const EventTrackingNetworkSettings* Settings() const override;
-
 };
 
 } // namespace Harbinet

@@ -63,8 +63,8 @@ void DotManager::SendEvent(const std::string& eventName, std::vector<std::string
         for (std::string& value : values) {
             value = RewriteNumber(value);
         }
-        Harbinet::EventTracking::SendEvent(
-            eventName, {{Harbinet::EventTrackingNetwork::Flurry, values}, {Harbinet::EventTrackingNetwork::Morvo, values}});
+        Harbinet::EventTracking::SendEvent(eventName, {{Harbinet::EventTrackingNetwork::Flurry, values},
+                                                       {Harbinet::EventTrackingNetwork::Morvo, values}});
     } catch (const std::exception& exception) {
         engine::Debug::LogException(exception);
     }
@@ -110,25 +110,38 @@ std::vector<std::string> DotManager::GetCommonParam(const std::vector<std::strin
 std::string DotManager::GetItemType(int32_t itemType)
 {
     switch (static_cast<ItemType>(itemType)) {
-    case ItemType::Gold: return "shell";
-    case ItemType::Green: return "green";
-    case ItemType::Card: return "card";
-    case ItemType::Amazon: return "am";
-    case ItemType::Walmart: return "wa";
-    default: return "";
+    case ItemType::Gold:
+        return "shell";
+    case ItemType::Green:
+        return "green";
+    case ItemType::Card:
+        return "card";
+    case ItemType::Amazon:
+        return "am";
+    case ItemType::Walmart:
+        return "wa";
+    default:
+        return "";
     }
 }
 
 std::string DotManager::GetBoxType(int32_t boxSource)
 {
     switch (static_cast<BoxRewardType>(boxSource)) {
-    case BoxRewardType::click: return "box";
-    case BoxRewardType::energy: return "energy_box";
-    case BoxRewardType::task: return "daily_box";
-    case BoxRewardType::CountBox: return "time_box";
-    case BoxRewardType::FlyBox: return "fly_box";
-    case BoxRewardType::CashBubbleBox: return "bubble";
-    default: return "";
+    case BoxRewardType::click:
+        return "box";
+    case BoxRewardType::energy:
+        return "energy_box";
+    case BoxRewardType::task:
+        return "daily_box";
+    case BoxRewardType::CountBox:
+        return "time_box";
+    case BoxRewardType::FlyBox:
+        return "fly_box";
+    case BoxRewardType::CashBubbleBox:
+        return "bubble";
+    default:
+        return "";
     }
 }
 

@@ -29,8 +29,9 @@ protected:
 
     // Writes the settings: the MV network's and Flurry's entries, the MV network's provider and the names of
     // its values, and the log server's address (the local backend's when logServer).
-    void Tracking(const std::vector<nlohmann::json>& morvo, const std::vector<nlohmann::json>& flurry, bool logServer = true,
-                  const std::string& provider = "", const std::vector<std::string>& fixedNames = {},
+    void Tracking(const std::vector<nlohmann::json>& morvo, const std::vector<nlohmann::json>& flurry,
+                  bool logServer = true, const std::string& provider = "",
+                  const std::vector<std::string>& fixedNames = {},
                   const nlohmann::json& extra = nlohmann::json::object())
     {
         if (logServer && !m_backend) {

@@ -4,9 +4,9 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "platform/sdk/Flurry.h"
 #include "services/AppLovinClientImpl.h"
 #include "services/FlurryClientImpl.h"
-#include "platform/sdk/Flurry.h"
 #include "tests/services/EventTrackingFixture.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,11 @@ TEST_F(EventTrackingComponentTest, Flurry_StartsOnceWithItsFlagsKeyAndVersion)
     EventTracking::FlurryClient().Init();
     EXPECT_EQ(sdk::Flurry::BuildCount(), 1);
     EXPECT_EQ(sdk::Flurry::ApiKey(), "flurry-key");
-    EXPECT_EQ(RecordedCalls("Flurry"),
-              (std::vector<std::string>{
-                  R"(build {"crashReporting":true,"logEnabled":true,"logLevel":2,"messaging":true,"performanceMetrics":3})",
-                  "setVersionName {\"versionName\":\"" + engine::Application::version() + "\"}"}));
+    EXPECT_EQ(
+        RecordedCalls("Flurry"),
+        (std::vector<std::string>{
+            R"(build {"crashReporting":true,"logEnabled":true,"logLevel":2,"messaging":true,"performanceMetrics":3})",
+            "setVersionName {\"versionName\":\"" + engine::Application::version() + "\"}"}));
 }
 
 TEST_F(EventTrackingComponentTest, FlurryProperties_KeepOnlyLettersAndDigits)

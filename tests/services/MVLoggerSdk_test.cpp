@@ -93,8 +93,10 @@ TEST_F(MVLoggerSdkTest, MVReformIronsourceAdFormat_ComparesExactly)
     {
         const char* text;
         LoggerAdFormat format;
-    } cases[] = {{"Rewarded Video", LoggerAdFormat::Rewarded}, {"Interstitial", LoggerAdFormat::Interstitial},
-                 {"Banner", LoggerAdFormat::Banner}, {"banner", LoggerAdFormat::unknown},
+    } cases[] = {{"Rewarded Video", LoggerAdFormat::Rewarded},
+                 {"Interstitial", LoggerAdFormat::Interstitial},
+                 {"Banner", LoggerAdFormat::Banner},
+                 {"banner", LoggerAdFormat::unknown},
                  {"", LoggerAdFormat::unknown}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

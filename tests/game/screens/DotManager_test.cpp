@@ -3,10 +3,10 @@
 #include "game/bingo/GamePrefs.h"
 #include "game/screens/MorvoFixedDatas.h"
 #include "game/screens/RegisterTypes.h"
-#include "services/HB_Settings.h"
 #include "platform/engine/LogType.h"
 #include "platform/sdk/AndroidClasses.h"
 #include "platform/sdk/JavaVm.h"
+#include "services/HB_Settings.h"
 #include "tests/game/bingo/ShippedAndScript.h"
 #include "tests/services/EventTrackingFixture.h"
 
@@ -110,8 +110,7 @@ TEST_F(DotManagerTest, SendEvent_NoValues_FlurryGetsTheFixedOnesAndMorvoTheCommo
     for (int i = 1; i <= 26; ++i) {
         names.push_back("c" + std::to_string(i));
     }
-    Tracking({Entry("ev", "", fixed, {"d"})}, {Entry("ev", "", fixed, {"d"})}, true, MorvoFixedDatas::kTypeName,
-             names);
+    Tracking({Entry("ev", "", fixed, {"d"})}, {Entry("ev", "", fixed, {"d"})}, true, MorvoFixedDatas::kTypeName, names);
 
     DotManager::SendEvent("ev");
 
@@ -186,8 +185,14 @@ TEST_F(DotManagerTest, GetItemTypeAndGetBoxType_NameTheKindsAndGiveEmptyForOther
         const char* item;
         const char* box;
     } cases[] = {
-        {0, "shell", "box"}, {1, "green", "energy_box"}, {2, "card", "daily_box"}, {3, "am", "time_box"},
-        {4, "wa", "fly_box"}, {600, "", "bubble"}, {5, "", ""}, {-1, "", ""},
+        {0, "shell", "box"},
+        {1, "green", "energy_box"},
+        {2, "card", "daily_box"},
+        {3, "am", "time_box"},
+        {4, "wa", "fly_box"},
+        {600, "", "bubble"},
+        {5, "", ""},
+        {-1, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
