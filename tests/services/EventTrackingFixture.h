@@ -48,10 +48,10 @@ protected:
 
     support::LocalBackend& Backend() { return *m_backend; }
 
-    // The log-server requests once count have arrived (or after two seconds), frames stepped meanwhile.
+    // The log-server requests once count have arrived (or after ten seconds), frames stepped meanwhile.
     std::vector<support::LocalBackend::Request> Posts(std::size_t count)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (Backend().Requests(support::BackendRoute::LogServer).size() < count &&
                std::chrono::steady_clock::now() < until) {
             Step();

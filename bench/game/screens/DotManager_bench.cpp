@@ -5,6 +5,7 @@
 
 #include "game/screens/DotManager.h"
 
+#include "bench/support/Alternation.h"
 #include "game/bingo/RegisterTypes.h"
 #include "game/screens/MorvoFixedDatas.h"
 #include "platform/base/OrderedMap.h"
@@ -90,7 +91,6 @@ void BM_SendEvent(benchmark::State& state)
     };
     double sendSeconds = 0;
     double baselineSeconds = 0;
-    bool sendFirst = true;
     auto timed = [](auto&& work, double& total) {
         const auto start = Clock::now();
         work();
@@ -98,16 +98,10 @@ void BM_SendEvent(benchmark::State& state)
         total += spent.count();
         return spent.count();
     };
+    bench::Alternation turns;
     for (auto _ : state) {
-        double spent;
-        if (sendFirst) {
-            spent = timed(send, sendSeconds);
-            timed(baseline, baselineSeconds);
-        } else {
-            timed(baseline, baselineSeconds);
-            spent = timed(send, sendSeconds);
-        }
-        sendFirst = !sendFirst;
+        double spent = 0;
+        turns.Run([&] { spent = timed(send, sendSeconds); }, [&] { timed(baseline, baselineSeconds); });
         state.SetIterationTime(spent);
     }
     const double events = static_cast<double>(state.iterations()) * kEvents;

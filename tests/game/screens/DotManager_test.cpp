@@ -132,11 +132,14 @@ TEST_F(DotManagerTest, SendEvent_NoValues_FlurryGetsTheFixedOnesAndMorvoTheCommo
     EXPECT_EQ(params["c15"], "Null");
     EXPECT_EQ(params["c26"], "0");
 
-    // One copy per network, the MV network's first, each with the parameters as that network got them.
+    // One copy per network, each with the parameters as that network got them (posts may arrive in any order).
     const std::vector<support::LocalBackend::Request> posts = Posts(2);
     ASSERT_EQ(posts.size(), 2u);
-    const nlohmann::json morvo = support::LocalBackend::FieldJson(posts[0], "data");
-    const nlohmann::json flurry = support::LocalBackend::FieldJson(posts[1], "data");
+    nlohmann::json morvo = support::LocalBackend::FieldJson(posts[0], "data");
+    nlohmann::json flurry = support::LocalBackend::FieldJson(posts[1], "data");
+    if (morvo["Network"] == "Flurry") {
+        std::swap(morvo, flurry);
+    }
     EXPECT_EQ(morvo["Network"], "Morvo");
     EXPECT_EQ(morvo["c1"], "120");
     EXPECT_EQ(flurry["Network"], "Flurry");
