@@ -5,6 +5,9 @@
 
 #include "services/EventTrackingNetworkSettings.h"
 #include "services/IEventTrackingCilent.h"
+#include "services/ProcessState.h"
+
+#include <memory>
 
 namespace Harbinet {
 
@@ -20,6 +23,16 @@ public:
     virtual std::string NoSdkMessage() const = 0;
 
 protected:
+    // The one client of type T for the process, made on first use; the engine's reset drops it.
+    template <class T> static T& Cached()
+    {
+        auto& client = ProcessState<std::unique_ptr<T>>([](std::unique_ptr<T>& made) { made.reset(); });
+        if (!client) {
+            client = std::make_unique<T>();
+        }
+        return *client;
+    }
+
     virtual void InternalInit() = 0;
     // The network's settings; null before the start-up.
     virtual const EventTrackingNetworkSettings* Settings() const = 0;

@@ -5,12 +5,10 @@
 #include "platform/sdk/Flurry.h"
 #include "services/HB_Settings.h"
 #include "services/LogServer.h"
-#include "services/ProcessState.h"
 
 #include <nlohmann/json.hpp>
 
 #include <exception>
-#include <memory>
 
 namespace Harbinet {
 
@@ -29,12 +27,7 @@ std::optional<std::string> TextMember(const nlohmann::json& json, const char* na
 
 FlurryClientImpl& FlurryClientImpl::CreateClient()
 {
-    auto& client =
-        ProcessState<std::unique_ptr<FlurryClientImpl>>([](std::unique_ptr<FlurryClientImpl>& made) { made.reset(); });
-    if (!client) {
-        client = std::make_unique<FlurryClientImpl>();
-    }
-    return *client;
+    return Cached<FlurryClientImpl>();
 }
 
 void FlurryClientImpl::InternalInit()

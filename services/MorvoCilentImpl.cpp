@@ -4,21 +4,14 @@
 #include "services/HB_Settings.h"
 #include "services/LogServer.h"
 #include "services/MVLoggerSdk.h"
-#include "services/ProcessState.h"
 
 #include <exception>
-#include <memory>
 
 namespace Harbinet {
 
 MorvoCilentImpl& MorvoCilentImpl::CreateClient()
 {
-    auto& client =
-        ProcessState<std::unique_ptr<MorvoCilentImpl>>([](std::unique_ptr<MorvoCilentImpl>& made) { made.reset(); });
-    if (!client) {
-        client = std::make_unique<MorvoCilentImpl>();
-    }
-    return *client;
+    return Cached<MorvoCilentImpl>();
 }
 
 void MorvoCilentImpl::InternalInit()

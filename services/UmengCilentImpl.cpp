@@ -1,20 +1,12 @@
 #include "services/UmengCilentImpl.h"
 
 #include "services/HB_Settings.h"
-#include "services/ProcessState.h"
-
-#include <memory>
 
 namespace Harbinet {
 
 UmengCilentImpl& UmengCilentImpl::CreateClient()
 {
-    auto& client =
-        ProcessState<std::unique_ptr<UmengCilentImpl>>([](std::unique_ptr<UmengCilentImpl>& made) { made.reset(); });
-    if (!client) {
-        client = std::make_unique<UmengCilentImpl>();
-    }
-    return *client;
+    return Cached<UmengCilentImpl>();
 }
 
 void UmengCilentImpl::InternalInit() {}
