@@ -4,6 +4,7 @@
 // lasts at most. Read-only once loaded. Main thread.
 
 #include "platform/engine/Object.h"
+#include "services/EventTrackingSettings.h"
 #include "services/MiscSettings.h"
 
 #include <string>
@@ -26,6 +27,7 @@ public:
     static void Reset();
 
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
+    const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
     bool IsPBAModuleEnable() const noexcept { return mIsPBAModuleEnable; }
     bool IsEventTrackingModuleEnable() const noexcept { return mIsEventTrackingModuleEnable; }
@@ -39,6 +41,7 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
     MiscSettings mMiscSettings;
+    EventTrackingSettings mEventTrackingSettings;
     bool mIsAdModuleEnable = false;
     bool mIsPBAModuleEnable = false;
     bool mIsEventTrackingModuleEnable = false;

@@ -2,6 +2,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "services/AppLifecycleManager.h"
+#include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
 #include "services/Misc.h"
@@ -26,6 +27,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
 #include "services/AppLifecycleManager.h"
+#include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
 #include "services/Misc.h"
@@ -70,6 +71,9 @@ void RuntimeManager::Init()
     engine::Object::DontDestroyOnLoad(root);
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
+    if (settings.IsEventTrackingModuleEnable()) {
+        root->AddComponent<EventTracking>();
+    }
     if (settings.IsMiscModuleEnable()) {
         root->AddComponent<Misc>();
     }

@@ -1,7 +1,9 @@
 #include "game/screens/RegisterTypes.h"
 
+#include "game/screens/DotManager.h"
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
+#include "game/screens/MorvoFixedDatas.h"
 #include "game/screens/PosDataObj.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/script/ScriptDomain.h"
@@ -12,6 +14,7 @@ namespace BingoGame::Screens {
 
 void RegisterTypes(engine::TypeRegistry& registry)
 {
+    MorvoFixedDatas::RegisterProviders();
     if (registry.Find<PosDataObj>() != nullptr) {
         return;
     }
@@ -26,6 +29,7 @@ void Bind(script::ScriptDomain& domain)
     domain.RegisterFunctionDelegate<int32_t, PosDataObj*>();
     GuidePanelObj::Bind(domain);
     InGamePanelObj::Bind(domain);
+    DotManager::Bind(domain);
 }
 
 } // namespace BingoGame::Screens

@@ -1,0 +1,19 @@
+#pragma once
+// The MV network's common values: the 26 values of DotManager.GetCommonParam, registered under its type name.
+
+#include "services/FixedParamsProvider.h"
+
+namespace BingoGame {
+
+class MorvoFixedDatas : public Harbinet::FixedParamsProvider
+{
+public:
+    static constexpr const char* kTypeName = "BingoGame.MorvoFixedDatas";
+
+    std::optional<std::vector<std::string>> GetDatas() override;
+
+    // Registers the provider's maker (and FlurryFixedDatas', which gives nothing).
+    static void RegisterProviders();
+};
+
+} // namespace BingoGame
