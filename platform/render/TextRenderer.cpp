@@ -426,6 +426,75 @@ const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label
     return entry.rgba.empty() ? nullptr : &entry.rendered;
 }
 
+std::vector<std::string> TextRenderer::BlockLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+const TextRenderer::Rendered* TextRenderer::RenderBlock(const std::string& text, int pixelSize)
+{
+    if (text.empty() || !Ready()) {
+        return nullptr;
+    }
+    const std::string key = "block," + std::to_string(pixelSize) + '\x1f' + text;
+    Entry& entry = m_labels[key];
+    entry.used = true;
+    if (entry.key == key) {
+        return entry.rgba.empty() ? nullptr : &entry.rendered;
+    }
+    entry.key = key;
+    TTF_Font* font = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    const int lineHeight = m_sdl->FontAscent(font) - m_sdl->FontDescent(font);
+    std::vector<Piece> pieces;
+    int top = 0;
+    for (std::string& line : BlockLines(text)) {
+        int w = 0;
+        int h = 0;
+        m_sdl->SizeUTF8(font, line.c_str(), &w, &h);
+        pieces.push_back(Piece{font, std::move(line), engine::Color::white(), 0.0f, static_cast<float>(top), w});
+        top += lineHeight;
+    }
+    Compose(entry, pieces);
+    return entry.rgba.empty() ? nullptr : &entry.rendered;
+}
+
+engine::Vector2 TextRenderer::MeasureBlock(const std::string& text, int pixelSize)
+{
+    const std::vector<std::string> lines = BlockLines(text);
+    TTF_Font* font = Ready() ? Font(kRegular, TTF_STYLE_NORMAL, pixelSize) : nullptr;
+    const float lineHeight = font != nullptr ? static_cast<float>(m_sdl->FontAscent(font) - m_sdl->FontDescent(font))
+                                             : static_cast<float>(pixelSize);
+    float widest = 0.0f;
+    for (const std::string& line : lines) {
+        int w = 0;
+        int h = 0;
+        if (font != nullptr) {
+            m_sdl->SizeUTF8(font, line.c_str(), &w, &h);
+        } else {
+            w = static_cast<int>(static_cast<float>(base::Text::ToUtf16(line).size()) * 0.6f *
+                                 static_cast<float>(pixelSize));
+        }
+        widest = std::max(widest, static_cast<float>(w));
+    }
+    return {widest, lineHeight * static_cast<float>(lines.size())};
+}
+
 void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)
 {
     struct Drawn
