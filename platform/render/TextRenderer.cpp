@@ -444,6 +444,39 @@ std::vector<std::string> TextRenderer::BlockLines(const std::string& text)
     }
 }
 
+std::vector<TextRenderer::Piece> TextRenderer::PlainLine(const std::string& line, int pixelSize, float top,
+                                                         float& width)
+{
+    std::vector<Piece> pieces;
+    TTF_Font* regular = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    if (regular == nullptr) {
+        return pieces;
+    }
+    TTF_Font* cjk = Font(kCjk, TTF_STYLE_NORMAL, pixelSize);
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const char32_t character = base::Text::NextCodePoint(line, at);
+        TTF_Font* font = cjk != nullptr && m_sdl->GlyphIsProvided32(regular, character) == 0 ? cjk : regular;
+        if (pieces.empty() || pieces.back().font != font) {
+            pieces.push_back({font, {}, engine::Color::white(), 0.0f, 0.0f, 0});
+        }
+        base::Text::AppendUtf8(pieces.back().utf8, character);
+    }
+    // One baseline for the line: the regular face's, whatever face a piece is set in.
+    const float baseline = top + static_cast<float>(m_sdl->FontAscent(regular));
+    width = 0.0f;
+    for (Piece& piece : pieces) {
+        int w = 0;
+        int h = 0;
+        m_sdl->SizeUTF8(piece.font, piece.utf8.c_str(), &w, &h);
+        piece.x = width;
+        piece.top = baseline - static_cast<float>(m_sdl->FontAscent(piece.font));
+        piece.width = w;
+        width += static_cast<float>(w);
+    }
+    return pieces;
+}
+
 const TextRenderer::Rendered* TextRenderer::RenderBlock(const std::string& text, int pixelSize)
 {
     if (text.empty() || !Ready()) {
@@ -462,13 +495,13 @@ const TextRenderer::Rendered* TextRenderer::RenderBlock(const std::string& text,
     }
     const int lineHeight = m_sdl->FontAscent(font) - m_sdl->FontDescent(font);
     std::vector<Piece> pieces;
-    int top = 0;
-    for (std::string& line : BlockLines(text)) {
-        int w = 0;
-        int h = 0;
-        m_sdl->SizeUTF8(font, line.c_str(), &w, &h);
-        pieces.push_back(Piece{font, std::move(line), engine::Color::white(), 0.0f, static_cast<float>(top), w});
-        top += lineHeight;
+    float top = 0.0f;
+    for (const std::string& line : BlockLines(text)) {
+        float width = 0.0f;
+        for (Piece& piece : PlainLine(line, pixelSize, top, width)) {
+            pieces.push_back(std::move(piece));
+        }
+        top += static_cast<float>(lineHeight);
     }
     Compose(entry, pieces);
     return entry.rgba.empty() ? nullptr : &entry.rendered;
@@ -482,15 +515,13 @@ engine::Vector2 TextRenderer::MeasureBlock(const std::string& text, int pixelSiz
                                              : static_cast<float>(pixelSize);
     float widest = 0.0f;
     for (const std::string& line : lines) {
-        int w = 0;
-        int h = 0;
+        float width = 0.0f;
         if (font != nullptr) {
-            m_sdl->SizeUTF8(font, line.c_str(), &w, &h);
+            PlainLine(line, pixelSize, 0.0f, width);
         } else {
-            w = static_cast<int>(static_cast<float>(base::Text::ToUtf16(line).size()) * 0.6f *
-                                 static_cast<float>(pixelSize));
+            width = static_cast<float>(base::Text::ToUtf16(line).size()) * 0.6f * static_cast<float>(pixelSize);
         }
-        widest = std::max(widest, static_cast<float>(w));
+        widest = std::max(widest, width);
     }
     return {widest, lineHeight * static_cast<float>(lines.size())};
 }

@@ -56,8 +56,9 @@ public:
     // A single line in one colour, centred in a box of pixels (the placeholders' labels). The image is
     // owned by the renderer until the next Trim that does not see it used.
     const Rendered* RenderLabel(const std::string& label, int pixelSize, int boxWidth, int boxHeight);
-    // Plain lines in one colour (broken at "\n", a "\r" before it dropped), each from the left edge, the
-    // rectangle counted in pixels from the top left of the block. Owned like RenderLabel's images.
+    // Plain lines in one colour (broken at "\n", a "\r" before it dropped; the CJK font for characters DejaVu
+    // lacks), each from the left edge, the rectangle counted in pixels from the top left of the block. Owned
+    // like RenderLabel's images.
     const Rendered* RenderBlock(const std::string& text, int pixelSize);
     // The size in pixels RenderBlock gives the same text: its widest line, and its lines' height. Without
     // fonts, an estimate from the number of characters.
@@ -86,6 +87,9 @@ private:
     bool Ready();
     // The lines of a plain block, as RenderBlock sets them.
     static std::vector<std::string> BlockLines(const std::string& text);
+    // One line of a plain block in pieces of one face (the CJK one for what DejaVu lacks), its top at top;
+    // width is set to the line's.
+    std::vector<Piece> PlainLine(const std::string& line, int pixelSize, float top, float& width);
 
     const SdlLibrary* m_sdl = nullptr;
     bool m_tried = false;

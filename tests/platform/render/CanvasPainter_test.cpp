@@ -97,6 +97,16 @@ protected:
     }
 };
 
+// One immediate-mode label, at the top left of the screen.
+class LabelOverlay : public ui::GuiBehaviour
+{
+public:
+    std::string text;
+
+protected:
+    void OnGUI() override { ui::ImmediateGui::Label(text); }
+};
+
 } // namespace
 
 TEST_F(Painting, Canvases_DrawBySortingOrderThenHierarchy)
@@ -279,6 +289,25 @@ TEST_F(Painting, ImmediateModeTexturesAndControls_DrawInTheOrderThePassMadeThem)
         SCOPED_TRACE("beside them");
         ExpectColor(At(frame, 600, 450), kBlack);
     }
+}
+
+TEST_F(Painting, ImmediateModeLabels_SetTheirLinesAndChineseCharacters)
+{
+    auto* overlay = engine::GameObject::Create("label")->AddComponent<LabelOverlay>();
+    const auto inkOf = [&](const std::string& value) {
+        overlay->text = value;
+        ui::GUI::RunPass();
+        return InkOf(Paint());
+    };
+    const Ink one = inkOf("Bingo");
+    EXPECT_GT(one.pixels, 50);
+    const Ink two = inkOf("Bingo\r\nBingo");
+    EXPECT_EQ(two.pixels, 2 * one.pixels) << "two lines, the carriage return not shown";
+    EXPECT_GT(two.rows, one.rows * 3 / 2);
+    const Ink chinese = inkOf("恭喜发财");
+    const Ink boxes = inkOf("\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83");
+    EXPECT_GT(chinese.pixels, 100);
+    EXPECT_NE(chinese.pixels, boxes.pixels) << "characters the Latin font lacks come from the CJK one";
 }
 
 } // namespace render::testing
