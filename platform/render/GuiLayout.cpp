@@ -16,7 +16,14 @@ bool Flows(GuiControlKind kind)
     return kind != GuiControlKind::Window && kind != GuiControlKind::Area && kind != GuiControlKind::TextField;
 }
 
-engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b)
+engine::Rect Offset(const engine::Rect& r, engine::Vector2 origin)
+{
+    return engine::Rect(r.x() + origin.x, r.y() + origin.y, r.width(), r.height());
+}
+
+} // namespace
+
+engine::Rect GuiLayout::Intersect(const engine::Rect& a, const engine::Rect& b)
 {
     const float x0 = std::max(a.xMin(), b.xMin());
     const float y0 = std::max(a.yMin(), b.yMin());
@@ -24,13 +31,6 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b)
     const float y1 = std::min(a.yMax(), b.yMax());
     return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
-
-engine::Rect Offset(const engine::Rect& r, engine::Vector2 origin)
-{
-    return engine::Rect(r.x() + origin.x, r.y() + origin.y, r.width(), r.height());
-}
-
-} // namespace
 
 void GuiLayout::Build(const std::vector<ui::GuiControl>& controls, const Measure& measure)
 {
@@ -103,6 +103,23 @@ engine::Vector2 GuiLayout::Natural(int i, const Measure& measure)
 void GuiLayout::PlaceChildren(int i, float x, float y, float width, bool horizontal, engine::Vector2 origin,
                               const engine::Rect& clip)
 {
+    // A row wider than its container shrinks the controls that asked for no width, all by one factor.
+    float shrink = 1.0f;
+    if (horizontal && width >= 0.0f) {
+        float fixed = 0.0f;
+        float flexible = 0.0f;
+        int flowing = 0;
+        for (const int child : m_children[i + 1]) {
+            if (Flows(m_controls[child].kind)) {
+                (m_controls[child].width > 0.0f ? fixed : flexible) += m_natural[child].x;
+                ++flowing;
+            }
+        }
+        const float room = width - fixed - kSpacing * static_cast<float>(std::max(0, flowing - 1));
+        if (flexible > room && flexible > 0.0f) {
+            shrink = std::max(0.0f, room) / flexible;
+        }
+    }
     for (const int child : m_children[i + 1]) {
         const ui::GuiControl& control = m_controls[child];
         if (!Flows(control.kind)) {
@@ -110,7 +127,11 @@ void GuiLayout::PlaceChildren(int i, float x, float y, float width, bool horizon
             continue;
         }
         const engine::Vector2 size = m_natural[child];
-        const float w = !horizontal && width >= 0.0f && control.width <= 0.0f ? width : size.x;
+        const bool flexible = control.width <= 0.0f;
+        // Groups take the column's width and fit in it; a text wider than the column keeps its width.
+        const bool group = control.kind == GuiControlKind::Horizontal || control.kind == GuiControlKind::ScrollView;
+        const float column = width < 0.0f ? size.x : group ? width : std::max(width, size.x);
+        const float w = !flexible ? size.x : horizontal ? size.x * shrink : column;
         Place(child, engine::Rect(x, y, w, size.y), clip);
         if (horizontal) {
             x += w + kSpacing;

@@ -1,12 +1,12 @@
 #pragma once
-// Where the controls of an immediate-mode pass sit on the screen, and which of them a point falls on.
-// Windows, areas and text fields keep the rectangles they were given, counted from the origin of the
-// container they are in (a window's top left, an area's, a scroll view's content, the screen at the top).
-// The other controls flow: one under the other in windows (below the title strip), areas and scroll
-// views, side by side in horizontal groups, each as large as it asked or, when it asked for 0, as its text
-// needs; in a column a control that asked for no width spans the column. A scroll view's content moves
-// up and left by its scroll position and shows only within the view, as a window's or an area's content
-// shows only within them. All rectangles are in pixels from the top left of the screen.
+// Where the controls of an immediate-mode pass sit on the screen, and which of them a point falls on. Windows, areas
+// and text fields keep the rectangles they were given, counted from the origin of the container they are in (a window's
+// top left, an area's, a scroll view's content, the screen at the top). The other controls flow: one under the other in
+// windows (below the title strip), areas and scroll views, side by side in horizontal groups, each as large as it asked
+// or, when it asked for 0, as its text needs; in a column a control that asked for no width spans the column (or more,
+// when its text is wider), and in a row too wide for its container those that asked for no width share what the others
+// leave. A scroll view's content moves up and left by its scroll position and shows only within the view, as a window's
+// or an area's content shows only within them. All rectangles are in pixels from the top left of the screen.
 
 #include "platform/engine/math/Rect.h"
 #include "platform/engine/math/Vector2.h"
@@ -42,6 +42,9 @@ public:
 
     // The size a text takes at a pixel size.
     using Measure = std::function<engine::Vector2(const std::string& text, int pixelSize)>;
+
+    // The part two rectangles share (empty, at the nearer corner, when none).
+    static engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b);
 
     // Lays out a pass's record (kept with the boxes).
     void Build(const std::vector<ui::GuiControl>& controls, const Measure& measure);

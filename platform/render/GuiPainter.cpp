@@ -68,18 +68,20 @@ void GuiPainter::PaintControl(Rasterizer& raster, int i)
     const GuiBox& box = m_layout.boxes()[static_cast<std::size_t>(i)];
     const engine::Rect& r = box.rect;
     const engine::Rect& clip = box.clip;
+    // A control's text shows only within the control.
+    const engine::Rect inside = GuiLayout::Intersect(clip, r);
     const int size = GuiLayout::kFontSize;
     switch (control.kind) {
     case GuiControlKind::Window: {
         Fill(raster, r, clip, kWindowFill);
         const engine::Rect title(r.x(), r.y(), r.width(), std::min(GuiLayout::kTitleHeight, r.height()));
         Fill(raster, title, clip, kTitleFill);
-        Write(raster, control.text, size, r.x(), r.width(), title.y(), title.height(), clip, control.color);
+        Write(raster, control.text, size, r.x(), r.width(), title.y(), title.height(), inside, control.color);
         break;
     }
     case GuiControlKind::Button:
         Fill(raster, r, clip, kButtonFill);
-        Write(raster, control.text, size, r.x(), r.width(), r.y(), r.height(), clip, control.color);
+        Write(raster, control.text, size, r.x(), r.width(), r.y(), r.height(), inside, control.color);
         break;
     case GuiControlKind::Toggle: {
         const float boxX = r.x() + GuiLayout::kTextPaddingX;
@@ -90,12 +92,12 @@ void GuiPainter::PaintControl(Rasterizer& raster, int i)
         if (control.value) {
             Fill(raster, Inset(square, 3.0f * kEdge), clip, control.color);
         }
-        Write(raster, control.text, size, square.xMax() + GuiLayout::kTextPaddingX, 0.0f, r.y(), r.height(), clip,
+        Write(raster, control.text, size, square.xMax() + GuiLayout::kTextPaddingX, 0.0f, r.y(), r.height(), inside,
               control.color);
         break;
     }
     case GuiControlKind::Label:
-        Write(raster, control.text, size, r.x() + GuiLayout::kTextPaddingX, 0.0f, r.y(), r.height(), clip,
+        Write(raster, control.text, size, r.x() + GuiLayout::kTextPaddingX, 0.0f, r.y(), r.height(), inside,
               control.color);
         break;
     case GuiControlKind::TextField: {
@@ -103,7 +105,7 @@ void GuiPainter::PaintControl(Rasterizer& raster, int i)
         Fill(raster, r, clip, control.value ? kFocusEdge : kFieldEdge);
         Fill(raster, Inset(r, kEdge), clip, kFieldFill);
         const float textX = r.x() + GuiLayout::kTextPaddingX;
-        Write(raster, control.text, fieldSize, textX, 0.0f, r.y(), r.height(), clip, control.color);
+        Write(raster, control.text, fieldSize, textX, 0.0f, r.y(), r.height(), inside, control.color);
         if (control.value) {
             const float width = control.text.empty() ? 0.0f : m_text.MeasureBlock(control.text, fieldSize).x;
             const float caretHeight = std::min(r.height() - 4.0f * kEdge, static_cast<float>(fieldSize) * 1.2f);

@@ -110,6 +110,29 @@ TEST_F(GuiLayoutTest, WindowContent_FlowsUnderTheTitleRowsSideBySideAndGivenRect
     }
 }
 
+TEST_F(GuiLayoutTest, RowWiderThanItsWindow_ShrinksTheControlsThatAskedForNoWidthToFit)
+{
+    Lay([] {
+        ImmediateGui::Window(
+            1, Rect(0, 0, 100, 100),
+            [](int) {
+                ImmediateGui::BeginHorizontal();
+                ImmediateGui::Button("fixed", 30);
+                ImmediateGui::Button("aaaa");
+                ImmediateGui::Button("bbbb");
+                ImmediateGui::EndHorizontal();
+            },
+            "W");
+    });
+    const Rect fixed = BoxOf(GuiControlKind::Button, "fixed");
+    const Rect a = BoxOf(GuiControlKind::Button, "aaaa");
+    const Rect b = BoxOf(GuiControlKind::Button, "bbbb");
+    EXPECT_FLOAT_EQ(fixed.width(), 30);
+    EXPECT_FLOAT_EQ(a.width(), b.width()) << "both as wide as their texts ask, shrunk alike";
+    EXPECT_FLOAT_EQ(a.x(), fixed.xMax() + GuiLayout::kSpacing);
+    EXPECT_FLOAT_EQ(b.xMax(), 100 - GuiLayout::kPadding) << "the row ends at the window's inner edge";
+}
+
 TEST_F(GuiLayoutTest, ScrollView_MovesItsContentAndShowsItOnlyWithinTheView)
 {
     Lay([] {
