@@ -395,6 +395,15 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
     return &entry.rendered;
 }
 
+TextRenderer::Entry& TextRenderer::LabelEntry(const std::string& key, bool& cached)
+{
+    Entry& entry = m_labels[key];
+    entry.used = true;
+    cached = entry.key == key;
+    entry.key = key;
+    return entry;
+}
+
 const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label, int pixelSize, int boxWidth,
                                                         int boxHeight)
 {
@@ -403,15 +412,11 @@ const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label
     }
     const std::string key =
         std::to_string(pixelSize) + ',' + std::to_string(boxWidth) + ',' + std::to_string(boxHeight) + '\x1f' + label;
-    Entry& entry = m_labels[key];
-    entry.used = true;
-    if (entry.key == key) {
-        return entry.rgba.empty() ? nullptr : &entry.rendered;
-    }
-    entry.key = key;
-    TTF_Font* font = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    bool cached = false;
+    Entry& entry = LabelEntry(key, cached);
+    TTF_Font* font = cached ? nullptr : Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
     if (font == nullptr) {
-        return nullptr;
+        return cached && !entry.rgba.empty() ? &entry.rendered : nullptr;
     }
     int w = 0;
     int h = 0;
@@ -483,15 +488,11 @@ const TextRenderer::Rendered* TextRenderer::RenderBlock(const std::string& text,
         return nullptr;
     }
     const std::string key = "block," + std::to_string(pixelSize) + '\x1f' + text;
-    Entry& entry = m_labels[key];
-    entry.used = true;
-    if (entry.key == key) {
-        return entry.rgba.empty() ? nullptr : &entry.rendered;
-    }
-    entry.key = key;
-    TTF_Font* font = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    bool cached = false;
+    Entry& entry = LabelEntry(key, cached);
+    TTF_Font* font = cached ? nullptr : Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
     if (font == nullptr) {
-        return nullptr;
+        return cached && !entry.rgba.empty() ? &entry.rendered : nullptr;
     }
     const int lineHeight = m_sdl->FontAscent(font) - m_sdl->FontDescent(font);
     std::vector<Piece> pieces;

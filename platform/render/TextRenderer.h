@@ -81,6 +81,8 @@ private:
     // The font of a face (0 regular, 1 bold, 2 the CJK one) in a style (SDL_ttf's flags) at a pixel size,
     // opened on first use; null when it cannot be opened.
     _TTF_Font* Font(int face, int style, int pixelSize);
+    // The label or block image kept under key, marked used; cached tells whether it was set for that key.
+    Entry& LabelEntry(const std::string& key, bool& cached);
     // Draws the pieces (placed in pixels from the top left of the text's box) into entry's image.
     void Compose(Entry& entry, const std::vector<Piece>& pieces);
     // Loads the font library and opens the fonts on the first call; whether they can be used.
