@@ -5,7 +5,6 @@
 #include "platform/engine/Screen.h"
 #include "platform/graphics/ImageCodec.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/GuiBehaviour.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/imgui/ImmediateGui.h"
@@ -15,10 +14,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -61,18 +58,7 @@ protected:
     // window in particular, the event keeps its coordinates as logical pixels.
     static void ClickAt(float x, float y)
     {
-        const int wx = static_cast<int>(x);
-        const int wy = static_cast<int>(static_cast<float>(engine::Screen::height()) - y);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = wx;
-            event.button.y = wy;
-            SDL_PushEvent(&event);
-        }
+        PushClick(static_cast<int>(x), static_cast<int>(static_cast<float>(engine::Screen::height()) - y));
     }
 
     static void Push(Uint32 type, Uint8 windowEvent = 0, SDL_Keycode key = 0)
@@ -96,58 +82,6 @@ protected:
     GameView* m_view = nullptr;
     std::vector<std::filesystem::path> m_files;
 };
-
-// Runs whatever the test gives it in each immediate-mode pass.
-class Overlay : public ui::GuiBehaviour
-{
-public:
-    std::function<void()> draw;
-
-protected:
-    void OnGUI() override
-    {
-        if (draw) {
-            draw();
-        }
-    }
-};
-
-// A mouse event at a point of the window, counted from the top left as the window counts it.
-void PushMouse(Uint32 type, int x, int y)
-{
-    SDL_Event event{};
-    event.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        event.motion.x = x;
-        event.motion.y = y;
-        event.motion.state = SDL_BUTTON_LMASK;
-    } else {
-        event.button.button = SDL_BUTTON_LEFT;
-        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.button.clicks = 1;
-        event.button.x = x;
-        event.button.y = y;
-    }
-    SDL_PushEvent(&event);
-}
-
-void PushWheel(float y)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEWHEEL;
-    event.wheel.y = static_cast<Sint32>(y);
-    event.wheel.preciseY = y;
-    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    SDL_PushEvent(&event);
-}
-
-void PushText(const char* text)
-{
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, text, sizeof(event.text.text) - 1);
-    SDL_PushEvent(&event);
-}
 
 } // namespace
 
@@ -328,7 +262,7 @@ TEST_F(Window, ImmediateModeWindow_DrawsAboveTheCanvasesAndTakesThePointer)
     bool on = false;
     std::string typed;
     engine::Vector2 scroll;
-    auto* overlay = engine::GameObject::Create("overlay")->AddComponent<Overlay>();
+    auto* overlay = engine::GameObject::Create("overlay")->AddComponent<ui::testing::Drawer>();
     overlay->draw = [&] {
         windowRect = ImmediateGui::Window(
             7, windowRect,

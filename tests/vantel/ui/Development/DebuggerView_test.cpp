@@ -2,12 +2,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/math/Color32.h"
 #include "platform/render/GameView.h"
+#include "tests/platform/render/SdlEvents.h"
 #include "vantel/ui/Development/DebuggerHelper.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace QX::Vantel::Development::testing {
@@ -21,10 +20,7 @@ class DebuggerView : public DebuggerTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-        }
+        render::testing::UseDummyVideoWithoutDisplay();
         DebuggerTest::SetUp();
         render::GameViewOptions options;
         options.windowOptions.hidden = true;
@@ -57,16 +53,7 @@ protected:
 
     static void ClickAt(engine::Vector2 point)
     {
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = static_cast<int>(point.x);
-            event.button.y = static_cast<int>(point.y);
-            SDL_PushEvent(&event);
-        }
+        render::testing::PushClick(static_cast<int>(point.x), static_cast<int>(point.y));
         Step(2);
     }
 
