@@ -11,7 +11,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawOrder.h"
-#include "platform/ui/GUI.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -331,31 +330,14 @@ const SampledImage* CanvasPainter::RoundedRectangle(int width, int height)
 
 void CanvasPainter::PaintGui(Rasterizer& raster)
 {
-    const float screenHeight = static_cast<float>(raster.height());
-    const StencilState none;
-    for (const ui::GuiDrawCommand& command : ui::GUI::drawList()) {
-        auto* texture = dynamic_cast<engine::Texture*>(command.texture.get());
-        if (texture == nullptr) {
-            continue;
-        }
-        const SampledImage* picture = m_textures.Get(texture);
-        // GUI rectangles count from the top left of the screen.
-        const float x0 = command.position.xMin();
-        const float x1 = command.position.xMax();
-        const float y0 = screenHeight - command.position.yMax();
-        const float y1 = screenHeight - command.position.yMin();
-        const engine::Color c = command.color;
-        const RasterVertex quad[4] = {
-            {x0, y0, 0.0f, 0.0f, c}, {x0, y1, 0.0f, 1.0f, c}, {x1, y1, 1.0f, 1.0f, c}, {x1, y0, 1.0f, 0.0f, c}};
-        DrawQuad(raster, quad, picture, none);
-    }
-    raster.Flush();
+    m_gui.Paint(raster, m_textures);
 }
 
 void CanvasPainter::Trim()
 {
     m_textures.Trim();
     m_text.Trim();
+    m_gui.Trim();
     DropUnused(m_shapes);
 }
 

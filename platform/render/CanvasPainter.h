@@ -10,6 +10,7 @@
 // Overlay canvases and camera canvases without a camera draw on the screen; canvases of a camera draw
 // into its target texture when it has one, else on the screen through its projection.
 
+#include "platform/render/GuiPainter.h"
 #include "platform/render/Rasterizer.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/render/TextureCache.h"
@@ -43,8 +44,10 @@ public:
     // Draws every camera that has a target texture into it: cleared as the camera says, then the canvases
     // of that camera.
     void PaintCameraTargets();
-    // The overlay's recorded draws (GUI::drawList), on top of what raster holds; flushes raster.
+    // The overlay's recorded draws and controls (see GuiPainter), on top of what raster holds; flushes raster.
     void PaintGui(Rasterizer& raster);
+    // Where the last PaintGui placed the overlay's controls.
+    const GuiLayout& guiLayout() const noexcept { return m_gui.layout(); }
 
     // Graphics drawn by the last Paint (culled ones not counted).
     int drawnGraphics() const noexcept { return m_drawn; }
@@ -65,6 +68,7 @@ private:
 
     TextureCache m_textures;
     TextRenderer m_text;
+    GuiPainter m_gui;
     struct Shape
     {
         std::vector<uint8_t> rgba;

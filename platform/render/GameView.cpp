@@ -37,6 +37,7 @@ void HookLoop()
 
 GameView::GameView(const GameViewOptions& options) : m_options(options)
 {
+    m_window.gui().SetLayout(&m_painter.guiLayout());
     if (options.window && !m_window.Open(options.windowOptions)) {
         engine::Debug::Log("render: no window (" + m_window.lastError() + "), running headless");
     }

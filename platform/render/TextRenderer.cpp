@@ -395,6 +395,15 @@ const TextRenderer::Rendered* TextRenderer::Render(const ui::Text& text, float p
     return &entry.rendered;
 }
 
+TextRenderer::Entry& TextRenderer::LabelEntry(const std::string& key, bool& cached)
+{
+    Entry& entry = m_labels[key];
+    entry.used = true;
+    cached = entry.key == key;
+    entry.key = key;
+    return entry;
+}
+
 const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label, int pixelSize, int boxWidth,
                                                         int boxHeight)
 {
@@ -403,15 +412,11 @@ const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label
     }
     const std::string key =
         std::to_string(pixelSize) + ',' + std::to_string(boxWidth) + ',' + std::to_string(boxHeight) + '\x1f' + label;
-    Entry& entry = m_labels[key];
-    entry.used = true;
-    if (entry.key == key) {
-        return entry.rgba.empty() ? nullptr : &entry.rendered;
-    }
-    entry.key = key;
-    TTF_Font* font = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    bool cached = false;
+    Entry& entry = LabelEntry(key, cached);
+    TTF_Font* font = cached ? nullptr : Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
     if (font == nullptr) {
-        return nullptr;
+        return cached && !entry.rgba.empty() ? &entry.rendered : nullptr;
     }
     int w = 0;
     int h = 0;
@@ -424,6 +429,102 @@ const TextRenderer::Rendered* TextRenderer::RenderLabel(const std::string& label
                 w};
     Compose(entry, {piece});
     return entry.rgba.empty() ? nullptr : &entry.rendered;
+}
+
+std::vector<std::string> TextRenderer::BlockLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) {
+            return lines;
+        }
+        start = end + 1;
+    }
+}
+
+std::vector<TextRenderer::Piece> TextRenderer::PlainLine(const std::string& line, int pixelSize, float top,
+                                                         float& width)
+{
+    std::vector<Piece> pieces;
+    TTF_Font* regular = Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    if (regular == nullptr) {
+        return pieces;
+    }
+    TTF_Font* cjk = Font(kCjk, TTF_STYLE_NORMAL, pixelSize);
+    std::size_t at = 0;
+    while (at < line.size()) {
+        const char32_t character = base::Text::NextCodePoint(line, at);
+        TTF_Font* font = cjk != nullptr && m_sdl->GlyphIsProvided32(regular, character) == 0 ? cjk : regular;
+        if (pieces.empty() || pieces.back().font != font) {
+            pieces.push_back({font, {}, engine::Color::white(), 0.0f, 0.0f, 0});
+        }
+        base::Text::AppendUtf8(pieces.back().utf8, character);
+    }
+    // One baseline for the line: the regular face's, whatever face a piece is set in.
+    const float baseline = top + static_cast<float>(m_sdl->FontAscent(regular));
+    width = 0.0f;
+    for (Piece& piece : pieces) {
+        int w = 0;
+        int h = 0;
+        m_sdl->SizeUTF8(piece.font, piece.utf8.c_str(), &w, &h);
+        piece.x = width;
+        piece.top = baseline - static_cast<float>(m_sdl->FontAscent(piece.font));
+        piece.width = w;
+        width += static_cast<float>(w);
+    }
+    return pieces;
+}
+
+const TextRenderer::Rendered* TextRenderer::RenderBlock(const std::string& text, int pixelSize)
+{
+    if (text.empty() || !Ready()) {
+        return nullptr;
+    }
+    const std::string key = "block," + std::to_string(pixelSize) + '\x1f' + text;
+    bool cached = false;
+    Entry& entry = LabelEntry(key, cached);
+    TTF_Font* font = cached ? nullptr : Font(kRegular, TTF_STYLE_NORMAL, pixelSize);
+    if (font == nullptr) {
+        return cached && !entry.rgba.empty() ? &entry.rendered : nullptr;
+    }
+    const int lineHeight = m_sdl->FontAscent(font) - m_sdl->FontDescent(font);
+    std::vector<Piece> pieces;
+    float top = 0.0f;
+    for (const std::string& line : BlockLines(text)) {
+        float width = 0.0f;
+        for (Piece& piece : PlainLine(line, pixelSize, top, width)) {
+            pieces.push_back(std::move(piece));
+        }
+        top += static_cast<float>(lineHeight);
+    }
+    Compose(entry, pieces);
+    return entry.rgba.empty() ? nullptr : &entry.rendered;
+}
+
+engine::Vector2 TextRenderer::MeasureBlock(const std::string& text, int pixelSize)
+{
+    const std::vector<std::string> lines = BlockLines(text);
+    TTF_Font* font = Ready() ? Font(kRegular, TTF_STYLE_NORMAL, pixelSize) : nullptr;
+    const float lineHeight = font != nullptr ? static_cast<float>(m_sdl->FontAscent(font) - m_sdl->FontDescent(font))
+                                             : static_cast<float>(pixelSize);
+    float widest = 0.0f;
+    for (const std::string& line : lines) {
+        float width = 0.0f;
+        if (font != nullptr) {
+            PlainLine(line, pixelSize, 0.0f, width);
+        } else {
+            width = static_cast<float>(base::Text::ToUtf16(line).size()) * 0.6f * static_cast<float>(pixelSize);
+        }
+        widest = std::max(widest, width);
+    }
+    return {widest, lineHeight * static_cast<float>(lines.size())};
 }
 
 void TextRenderer::Compose(Entry& entry, const std::vector<Piece>& pieces)

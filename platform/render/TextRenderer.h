@@ -9,6 +9,7 @@
 // A rendered text is an RGBA image at screen resolution kept per graphic until its text, settings,
 // colour or scale change.
 
+#include "platform/engine/math/Vector2.h"
 #include "platform/render/Rasterizer.h"
 
 #include <cstdint>
@@ -55,6 +56,13 @@ public:
     // A single line in one colour, centred in a box of pixels (the placeholders' labels). The image is
     // owned by the renderer until the next Trim that does not see it used.
     const Rendered* RenderLabel(const std::string& label, int pixelSize, int boxWidth, int boxHeight);
+    // Plain lines in one colour (broken at "\n", a "\r" before it dropped; the CJK font for characters DejaVu
+    // lacks), each from the left edge, the rectangle counted in pixels from the top left of the block. Owned
+    // like RenderLabel's images.
+    const Rendered* RenderBlock(const std::string& text, int pixelSize);
+    // The size in pixels RenderBlock gives the same text: its widest line, and its lines' height. Without
+    // fonts, an estimate from the number of characters.
+    engine::Vector2 MeasureBlock(const std::string& text, int pixelSize);
 
     // Drops the texts not drawn since the previous Trim.
     void Trim();
@@ -73,10 +81,17 @@ private:
     // The font of a face (0 regular, 1 bold, 2 the CJK one) in a style (SDL_ttf's flags) at a pixel size,
     // opened on first use; null when it cannot be opened.
     _TTF_Font* Font(int face, int style, int pixelSize);
+    // The label or block image kept under key, marked used; cached tells whether it was set for that key.
+    Entry& LabelEntry(const std::string& key, bool& cached);
     // Draws the pieces (placed in pixels from the top left of the text's box) into entry's image.
     void Compose(Entry& entry, const std::vector<Piece>& pieces);
     // Loads the font library and opens the fonts on the first call; whether they can be used.
     bool Ready();
+    // The lines of a plain block, as RenderBlock sets them.
+    static std::vector<std::string> BlockLines(const std::string& text);
+    // One line of a plain block in pieces of one face (the CJK one for what DejaVu lacks), its top at top;
+    // width is set to the line's.
+    std::vector<Piece> PlainLine(const std::string& line, int pixelSize, float top, float& width);
 
     const SdlLibrary* m_sdl = nullptr;
     bool m_tried = false;

@@ -124,6 +124,7 @@ void Window::Close()
     m_textureWidth = 0;
     m_textureHeight = 0;
     m_minimized = false;
+    m_guiFinger = -1;
 }
 
 void Window::PumpEvents()
@@ -167,22 +168,35 @@ void Window::PumpEvents()
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                ui::Input::QueueMousePosition(
-                    point(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+                const auto x = static_cast<float>(event.motion.x);
+                const auto y = static_cast<float>(event.motion.y);
+                m_gui.Move({x, y});
+                ui::Input::QueueMousePosition(point(x, y));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && ButtonOf(event.button.button) >= 0) {
-                ui::Input::QueueMousePosition(
-                    point(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
-                ui::Input::QueueMouseButton(ButtonOf(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
+                const auto x = static_cast<float>(event.button.x);
+                const auto y = static_cast<float>(event.button.y);
+                const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+                bool taken = false;
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    taken = down ? m_gui.Press({x, y}) : m_gui.Release({x, y});
+                }
+                ui::Input::QueueMousePosition(point(x, y));
+                if (!taken) {
+                    ui::Input::QueueMouseButton(ButtonOf(event.button.button), down);
+                }
             }
             break;
         case SDL_MOUSEWHEEL:
             if (event.wheel.which != SDL_TOUCH_MOUSEID) {
                 const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                ui::Input::QueueScroll({event.wheel.preciseX * flip, event.wheel.preciseY * flip});
+                const engine::Vector2 delta{event.wheel.preciseX * flip, event.wheel.preciseY * flip};
+                if (!m_gui.Wheel(delta)) {
+                    ui::Input::QueueScroll(delta);
+                }
             }
             break;
         case SDL_FINGERDOWN:
@@ -191,6 +205,21 @@ void Window::PumpEvents()
             // The renderer has already normalised touch points over the letterboxed logical area.
             const float x = event.tfinger.x * static_cast<float>(m_options.width);
             const float y = event.tfinger.y * static_cast<float>(m_options.height);
+            const auto finger = static_cast<int64_t>(event.tfinger.fingerId);
+            // The overlay follows one finger: the one whose touch it took.
+            if (event.type == SDL_FINGERDOWN && m_guiFinger < 0 && m_gui.Press({x, y})) {
+                m_guiFinger = finger;
+                break;
+            }
+            if (finger == m_guiFinger) {
+                if (event.type == SDL_FINGERUP) {
+                    m_gui.Release({x, y});
+                    m_guiFinger = -1;
+                } else {
+                    m_gui.Move({x, y});
+                }
+                break;
+            }
             const ui::TouchPhase phase = event.type == SDL_FINGERDOWN ? ui::TouchPhase::Began
                                          : event.type == SDL_FINGERUP ? ui::TouchPhase::Ended
                                                                       : ui::TouchPhase::Moved;
@@ -218,6 +247,7 @@ void Window::PumpEvents()
             break;
         }
     }
+    m_gui.Flush();
 }
 
 void Window::Present(const Rasterizer& frame)

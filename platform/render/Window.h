@@ -3,11 +3,14 @@
 // (letterboxed), and turns what the player does in it into input. Mouse buttons, motion and the wheel go
 // to ui::Input as the mouse (positions in logical pixels from the bottom left); touches as fingers; the
 // Escape key (and a phone's back key) is KeyCode::Escape; keys the overlay knows and typed text also go
-// to the immediate-mode GUI. Focus and minimising become the application's focus and pause; closing
+// to the immediate-mode GUI, and the pointer goes to it first (see GuiInput): what it takes, the screen
+// does not get. Focus and minimising become the application's focus and pause; closing
 // the window asks the application to quit.
 
+#include "platform/render/GuiInput.h"
 #include "platform/render/Rasterizer.h"
 
+#include <cstdint>
 #include <string>
 
 struct SDL_Renderer;
@@ -45,6 +48,9 @@ public:
     const std::string& lastError() const noexcept { return m_lastError; }
     const WindowOptions& options() const noexcept { return m_options; }
 
+    // What the overlay takes of the pointer.
+    GuiInput& gui() noexcept { return m_gui; }
+
     // Takes every pending event of the window into input.
     void PumpEvents();
     // Shows frame, scaled to fit the window.
@@ -59,6 +65,8 @@ private:
     int m_textureWidth = 0;
     int m_textureHeight = 0;
     bool m_minimized = false;
+    GuiInput m_gui;
+    int64_t m_guiFinger = -1;
     std::string m_lastError;
 };
 

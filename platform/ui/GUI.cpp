@@ -42,7 +42,8 @@ void GUI::DrawTexture(const engine::Rect& position, engine::Object* texture)
         return;
     }
     GuiState& state = State();
-    state.drawList.push_back(GuiDrawCommand{position, engine::Ref<engine::Object>(texture), state.color});
+    state.drawList.push_back(GuiDrawCommand{position, engine::Ref<engine::Object>(texture), state.color,
+                                            static_cast<int>(ImmediateGui::controls().size())});
 }
 
 const std::vector<GuiDrawCommand>& GUI::drawList()

@@ -14,6 +14,8 @@ struct GuiDrawCommand
     engine::Rect position;
     engine::Ref<engine::Object> texture;
     engine::Color color;
+    // The immediate-mode controls recorded before it in the same pass, so that both draw in one order.
+    int controlsBefore = 0;
 };
 
 } // namespace ui

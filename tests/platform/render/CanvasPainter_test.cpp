@@ -7,6 +7,7 @@
 #include "platform/ui/GUI.h"
 #include "platform/ui/GuiBehaviour.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/imgui/ImmediateGui.h"
 #include "tests/platform/render/RenderFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +80,31 @@ protected:
         ui::GUI::SetColor({0.0f, 0.0f, 0.0f, 0.5f});
         ui::GUI::DrawTexture({0.0f, 0.0f, 400.0f, 600.0f}, engine::Texture2D::whiteTexture());
     }
+};
+
+// A red texture, a window over it, then a green texture over part of the window.
+class Layered : public ui::GuiBehaviour
+{
+protected:
+    void OnGUI() override
+    {
+        ui::GUI::SetColor({1.0f, 0.0f, 0.0f, 1.0f});
+        ui::GUI::DrawTexture({0.0f, 0.0f, 400.0f, 300.0f}, engine::Texture2D::whiteTexture());
+        ui::ImmediateGui::Window(
+            1, {0.0f, 0.0f, 400.0f, 300.0f}, [](int) { ui::ImmediateGui::Label("x"); }, "W");
+        ui::GUI::SetColor({0.0f, 1.0f, 0.0f, 1.0f});
+        ui::GUI::DrawTexture({0.0f, 200.0f, 100.0f, 100.0f}, engine::Texture2D::whiteTexture());
+    }
+};
+
+// One immediate-mode label, at the top left of the screen.
+class LabelOverlay : public ui::GuiBehaviour
+{
+public:
+    std::string text;
+
+protected:
+    void OnGUI() override { ui::ImmediateGui::Label(text); }
 };
 
 } // namespace
@@ -243,6 +269,45 @@ TEST_F(Painting, ImmediateModeOverlay_DrawsOverTheCanvases)
         SCOPED_TRACE("beside the fade");
         ExpectColor(At(frame, 600, 300), Color32(255, 255, 255, 255));
     }
+}
+
+TEST_F(Painting, ImmediateModeTexturesAndControls_DrawInTheOrderThePassMadeThem)
+{
+    engine::GameObject::Create("layered")->AddComponent<Layered>();
+    Step();
+    ui::GUI::RunPass();
+    const Rasterizer& frame = Paint();
+    {
+        SCOPED_TRACE("the window's panel at 90% over the red drawn before it");
+        ExpectColor(At(frame, 200, 450), Color32(53, 28, 32, 255));
+    }
+    {
+        SCOPED_TRACE("the green drawn after the window, over it");
+        ExpectColor(At(frame, 50, 350), Color32(0, 255, 0, 255));
+    }
+    {
+        SCOPED_TRACE("beside them");
+        ExpectColor(At(frame, 600, 450), kBlack);
+    }
+}
+
+TEST_F(Painting, ImmediateModeLabels_SetTheirLinesAndChineseCharacters)
+{
+    auto* overlay = engine::GameObject::Create("label")->AddComponent<LabelOverlay>();
+    const auto inkOf = [&](const std::string& value) {
+        overlay->text = value;
+        ui::GUI::RunPass();
+        return InkOf(Paint());
+    };
+    const Ink one = inkOf("Bingo");
+    EXPECT_GT(one.pixels, 50);
+    const Ink two = inkOf("Bingo\r\nBingo");
+    EXPECT_EQ(two.pixels, 2 * one.pixels) << "two lines, the carriage return not shown";
+    EXPECT_GT(two.rows, one.rows * 3 / 2);
+    const Ink chinese = inkOf("恭喜发财");
+    const Ink boxes = inkOf("\xEE\x80\x80\xEE\x80\x81\xEE\x80\x82\xEE\x80\x83");
+    EXPECT_GT(chinese.pixels, 100);
+    EXPECT_NE(chinese.pixels, boxes.pixels) << "characters the Latin font lacks come from the CJK one";
 }
 
 } // namespace render::testing

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/imgui/ImmediateGui.h"
 #include "tests/platform/render/RenderFixture.h"
 
 #include <SDL.h>
@@ -57,18 +58,7 @@ protected:
     // window in particular, the event keeps its coordinates as logical pixels.
     static void ClickAt(float x, float y)
     {
-        const int wx = static_cast<int>(x);
-        const int wy = static_cast<int>(static_cast<float>(engine::Screen::height()) - y);
-        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-            SDL_Event event{};
-            event.type = type;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            event.button.clicks = 1;
-            event.button.x = wx;
-            event.button.y = wy;
-            SDL_PushEvent(&event);
-        }
+        PushClick(static_cast<int>(x), static_cast<int>(static_cast<float>(engine::Screen::height()) - y));
     }
 
     static void Push(Uint32 type, Uint8 windowEvent = 0, SDL_Keycode key = 0)
@@ -243,6 +233,155 @@ TEST_F(Window, ScreenshotOfFrameN_IsWrittenInThatFrame)
     EXPECT_TRUE(std::filesystem::remove(options.screenshotPath));
     Step();
     EXPECT_FALSE(std::filesystem::exists(options.screenshotPath)) << "written once";
+}
+
+TEST_F(Window, ImmediateModeWindow_DrawsAboveTheCanvasesAndTakesThePointer)
+{
+    using ui::GuiControlKind;
+    using ui::ImmediateGui;
+    ASSERT_TRUE(m_view->hasWindow()) << m_view->window().lastError();
+    const int screenHeight = engine::Screen::height();
+
+    ui::Canvas* canvas = MakeCanvas("canvas");
+    MakeEventSystem();
+    MakeImageAt("background", canvas, 360, 640, 720, 1280)->SetColor(kBackground);
+    int underClicks = 0;
+    int besideClicks = 0;
+    const auto addButton = [&](const char* name, float x, float y, int& count) {
+        ui::Image* image = MakeImageAt(name, canvas, x, y, 100, 30);
+        image->SetColor(kBackground);
+        image->gameObject()->AddComponent<ui::Button>()->onClick().AddListener([&count] { ++count; });
+    };
+    // One under the overlay's "Press" button (the window's top left is at 100, 100), one beside the window.
+    addButton("under", 250, static_cast<float>(screenHeight) - 140.0f, underClicks);
+    addButton("beside", 600, 300, besideClicks);
+
+    engine::Rect windowRect(100, 100, 300, 360);
+    int pressed = 0;
+    int rowPressed = -1;
+    bool on = false;
+    std::string typed;
+    engine::Vector2 scroll;
+    auto* overlay = engine::GameObject::Create("overlay")->AddComponent<ui::testing::Drawer>();
+    overlay->draw = [&] {
+        windowRect = ImmediateGui::Window(
+            7, windowRect,
+            [&](int) {
+                ImmediateGui::SetContentColor(kGreen);
+                if (ImmediateGui::Button("Press", 0, 40)) {
+                    ++pressed;
+                }
+                ImmediateGui::SetContentColor(Color::white());
+                on = ImmediateGui::Toggle(on, "Sound");
+                scroll = ImmediateGui::BeginScrollView(scroll, 0, 100);
+                for (int i = 0; i < 10; ++i) {
+                    if (ImmediateGui::Button("Row " + std::to_string(i), 0, 30)) {
+                        rowPressed = i;
+                    }
+                }
+                ImmediateGui::EndScrollView();
+                typed = ImmediateGui::TextField(engine::Rect(4, 300, 200, 30), typed);
+                ImmediateGui::DragWindow(engine::Rect(0, 0, 100000, 20));
+            },
+            "PANEL");
+    };
+    Step();
+
+    const GuiLayout& layout = m_view->painter().guiLayout();
+    const auto box = [&layout](GuiControlKind kind, const std::string& text) {
+        for (std::size_t i = 0; i < layout.controls().size(); ++i) {
+            if (layout.controls()[i].kind == kind && layout.controls()[i].text == text) {
+                return layout.boxes()[i].rect;
+            }
+        }
+        ADD_FAILURE() << "no control " << text;
+        return engine::Rect();
+    };
+    // The frame's pixel at a point counted from the top left.
+    const auto shown = [&](float x, float y) {
+        return At(m_view->frame(), static_cast<int>(x), screenHeight - 1 - static_cast<int>(y));
+    };
+    const auto click = [&](float x, float y) {
+        ClickAt(x, static_cast<float>(screenHeight) - y);
+        Step(2);
+    };
+    const engine::Rect button = box(GuiControlKind::Button, "Press");
+    const engine::Rect toggle = box(GuiControlKind::Toggle, "Sound");
+    const engine::Rect view = box(GuiControlKind::ScrollView, "");
+    const engine::Rect field = box(GuiControlKind::TextField, typed);
+    ASSERT_FLOAT_EQ(button.y(), 100 + GuiLayout::kTitleHeight);
+    ASSERT_FLOAT_EQ(field.x(), 104);
+    ASSERT_FLOAT_EQ(field.y(), 400);
+
+    // The window's panel and the button's over the background, at 90% and 95%.
+    const Color32 panel(30, 33, 42, 255);
+    const Color32 buttonFill(74, 74, 87, 255);
+    const Color32 checked(255, 255, 255, 255);
+    const Color32 unchecked(17, 17, 20, 255);
+    const Color32 focusEdge(77, 140, 255, 255);
+    const float checkX = toggle.x() + GuiLayout::kTextPaddingX + GuiLayout::kToggleBox / 2;
+    const float checkY = toggle.y() + toggle.height() / 2;
+    {
+        SCOPED_TRACE("before any input");
+        ExpectColor(shown(380, 450), panel);
+        ExpectColor(shown(button.x() + 2, button.y() + 2), buttonFill);
+        ExpectColor(shown(checkX, checkY), unchecked);
+        ExpectColor(shown(50, 50), Color32(kBackground));
+        ExpectColor(shown(field.x(), field.y() + 10), Color32(102, 102, 115, 255));
+        EXPECT_GT(CountNear(m_view->frame(), static_cast<int>(button.x()),
+                            screenHeight - static_cast<int>(button.yMax()), static_cast<int>(button.xMax()),
+                            screenHeight - static_cast<int>(button.y()), Color32(0, 255, 0, 255)),
+                  20)
+            << "the button's text in its content colour";
+    }
+
+    click(button.center().x, button.center().y);
+    EXPECT_EQ(pressed, 1) << "a click on the button reaches the pass after it";
+    EXPECT_EQ(underClicks, 0) << "the overlay took the click: the canvas button under it gets none";
+    click(600, static_cast<float>(screenHeight) - 300);
+    EXPECT_EQ(besideClicks, 1) << "clicks beside the overlay reach the canvases";
+
+    click(checkX, checkY);
+    EXPECT_TRUE(on);
+    Step();
+    ExpectColor(shown(checkX, checkY), checked);
+
+    click(field.x() + 20, field.center().y);
+    PushText("ok");
+    Step(2);
+    Push(SDL_KEYDOWN, 0, SDLK_BACKSPACE);
+    Step(2);
+    PushText("!");
+    Step(2);
+    EXPECT_EQ(typed, "o!") << "typing goes to the field the click focused";
+    ExpectColor(shown(field.x(), field.y() + 10), focusEdge);
+
+    // A wheel step down over the scroll view moves its rows up by 40: a click 10 pixels below its top falls
+    // on row 1 (rows are 30 high and 4 apart) instead of row 0.
+    PushMouse(SDL_MOUSEMOTION, static_cast<int>(view.center().x), static_cast<int>(view.center().y));
+    PushWheel(-1.0f);
+    Step(2);
+    EXPECT_FLOAT_EQ(scroll.y, GuiInput::kWheelStep);
+    click(view.center().x, view.y() + 10);
+    EXPECT_EQ(rowPressed, 1);
+    PushWheel(5.0f);
+    Step(2);
+    EXPECT_FLOAT_EQ(scroll.y, 0.0f) << "kept within the content";
+
+    // Dragging the title strip moves the window by what the pointer moved.
+    PushMouse(SDL_MOUSEBUTTONDOWN, 150, 110);
+    PushMouse(SDL_MOUSEMOTION, 200, 130);
+    PushMouse(SDL_MOUSEMOTION, 250, 160);
+    PushMouse(SDL_MOUSEBUTTONUP, 250, 160);
+    Step(3);
+    EXPECT_FLOAT_EQ(windowRect.x(), 200);
+    EXPECT_FLOAT_EQ(windowRect.y(), 150);
+    EXPECT_EQ(pressed, 1) << "the drag pressed nothing";
+    {
+        SCOPED_TRACE("after the drag");
+        ExpectColor(shown(150, 300), Color32(kBackground));
+        ExpectColor(shown(480, 500), panel);
+    }
 }
 
 } // namespace render::testing

@@ -7,11 +7,11 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/graphics/Texture2D.h"
 #include "platform/render/Rasterizer.h"
+#include "tests/platform/render/SdlEvents.h"
 #include "tests/platform/ui/UiFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 namespace render::testing {
@@ -21,10 +21,7 @@ class RenderTest : public ui::testing::UiTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0') {
-            setenv("SDL_VIDEODRIVER", "dummy", 1);
-        }
+        UseDummyVideoWithoutDisplay();
         UiTest::SetUp();
     }
 

@@ -14,16 +14,34 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GUI.h"
 #include "platform/ui/GraphicRaycaster.h"
+#include "platform/ui/GuiBehaviour.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterTypes.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace ui::testing {
+
+// Runs whatever the test gives it in each immediate-mode pass.
+class Drawer : public GuiBehaviour
+{
+public:
+    std::function<void()> draw;
+
+protected:
+    void OnGUI() override
+    {
+        if (draw) {
+            draw();
+        }
+    }
+};
 
 struct LogEntry
 {

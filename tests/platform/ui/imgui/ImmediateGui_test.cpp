@@ -12,21 +12,6 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-// Runs whatever the test gives it in each pass.
-class Drawer : public GuiBehaviour
-{
-public:
-    std::function<void()> draw;
-
-protected:
-    void OnGUI() override
-    {
-        if (draw) {
-            draw();
-        }
-    }
-};
-
 class ImmediateGuiTest : public UiTest
 {
 protected:
