@@ -4,14 +4,16 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/PrefsDatabase.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
-#include <sched.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -64,6 +66,115 @@ void Merge(Batch& batch, Batch&& later)
         batch.changes.insert_or_assign(key, std::move(change));
 }
 
+// The values reads see, looked up at every Get and Set: open addressing over a power-of-two index (no
+// division, keys compared only when their hashes agree), the slots kept dense. Each slot remembers the
+// frame in which it last changed and where that change sits in the frame, so that a key changed again in
+// the same frame overwrites its change instead of adding one. A slot's address holds until the next
+// Insert or Erase.
+class ValueTable
+{
+public:
+    struct Slot
+    {
+        std::string key;
+        PrefValue value;
+        std::size_t hash = 0;
+        uint64_t frame = 0;     // the frame of the last change; 0 before any
+        std::size_t change = 0; // the index of that change in the frame
+    };
+
+    Slot* Find(std::string_view key) noexcept
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const std::size_t hash = Hash(key);
+        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+            const uint32_t entry = m_index[at];
+            if (entry == 0)
+                return nullptr;
+            Slot& slot = m_slots[entry - 1];
+            if (slot.hash == hash && slot.key == key)
+                return &slot;
+        }
+    }
+
+    // `key` must not be in the table.
+    Slot& Insert(std::string_view key, PrefValue value)
+    {
+        if ((m_slots.size() + 1) * 2 > m_index.size())
+            Rebuild(std::max<std::size_t>(16, m_index.size() * 2));
+        const std::size_t hash = Hash(key);
+        m_slots.push_back(Slot{std::string(key), std::move(value), hash});
+        std::size_t at = hash & Mask();
+        while (m_index[at] != 0)
+            at = (at + 1) & Mask();
+        m_index[at] = static_cast<uint32_t>(m_slots.size());
+        return m_slots.back();
+    }
+
+    void Erase(Slot& slot)
+    {
+        const auto entry = static_cast<uint32_t>(&slot - m_slots.data()) + 1;
+        std::size_t hole = PositionOf(slot.hash, entry);
+        m_index[hole] = 0;
+        // Shifts back the entries after the hole that may fill it, so that no probe stops short of its key.
+        for (std::size_t at = (hole + 1) & Mask(); m_index[at] != 0; at = (at + 1) & Mask()) {
+            const std::size_t home = m_slots[m_index[at] - 1].hash & Mask();
+            if (((at - home) & Mask()) >= ((at - hole) & Mask())) {
+                m_index[hole] = m_index[at];
+                m_index[at] = 0;
+                hole = at;
+            }
+        }
+        const auto last = static_cast<uint32_t>(m_slots.size());
+        if (entry != last) {
+            m_index[PositionOf(m_slots.back().hash, last)] = entry;
+            slot = std::move(m_slots.back());
+        }
+        m_slots.pop_back();
+    }
+
+    void Clear() noexcept
+    {
+        m_slots.clear();
+        std::fill(m_index.begin(), m_index.end(), 0);
+    }
+
+    void Assign(PrefMap&& values)
+    {
+        Clear();
+        Rebuild(std::max<std::size_t>(16, std::bit_ceil(values.size() * 2 + 1)));
+        for (auto& [key, value] : values)
+            Insert(key, std::move(value));
+    }
+
+private:
+    static std::size_t Hash(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    std::size_t Mask() const noexcept { return m_index.size() - 1; }
+
+    std::size_t PositionOf(std::size_t hash, uint32_t entry) const noexcept
+    {
+        std::size_t at = hash & Mask();
+        while (m_index[at] != entry)
+            at = (at + 1) & Mask();
+        return at;
+    }
+
+    void Rebuild(std::size_t size)
+    {
+        m_index.assign(size, 0);
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            std::size_t at = m_slots[i].hash & Mask();
+            while (m_index[at] != 0)
+                at = (at + 1) & Mask();
+            m_index[at] = static_cast<uint32_t>(i + 1);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_index; // 0 for a free place, else the slot's index + 1
+};
+
 template <typename Changes> void Apply(PrefMap& values, const Changes& changes)
 {
     if (changes.clearAll)
@@ -86,8 +197,9 @@ struct Store
     std::mutex mutex;
     std::atomic<bool> opened{false};
     std::string path;
-    PrefMap values;
+    ValueTable values;
     Frame pending;
+    uint64_t frame = 1; // numbers `pending`: a slot changed in it carries this number
     std::vector<Frame> queue;
     std::vector<Frame> spare; // emptied frames, their memory kept for the frames to come
     uint64_t handedOver = 0;  // frames handed over so far
@@ -176,7 +288,8 @@ bool Reopen(Store& store, std::vector<std::string>& errors)
         for (const Frame& frame : store.queue)
             Apply(found, frame);
         Apply(found, store.pending);
-        store.values = std::move(found);
+        store.values.Assign(std::move(found));
+        ++store.frame;
         store.whole = true;
     }
     store.database = std::move(database);
@@ -267,6 +380,7 @@ bool HandOverLocked(Store& store)
     }
     // The next frame most likely changes as many keys: room for them at once, not by doubling.
     store.pending.changes.reserve(size);
+    ++store.frame;
     ++store.handedOver;
     return true;
 }
@@ -298,8 +412,9 @@ void CloseLocked(Session& session)
     writer.join();
     session.Lock();
     session.TakeErrors();
-    store.values.clear();
+    store.values.Clear();
     store.pending = Frame();
+    ++store.frame;
     store.queue.clear();
     store.spare.clear();
     store.retained = Batch();
@@ -315,11 +430,13 @@ void OpenLocked(Session& session, const std::string& path)
     Store& store = session.store;
     if (store.opened.load())
         CloseLocked(session);
-    store.database = PrefsDatabase::Open(path, store.values, session.errors);
+    PrefMap values;
+    store.database = PrefsDatabase::Open(path, values, session.errors);
     store.path = path;
     store.whole = store.database != nullptr;
     if (store.whole)
-        store.mirror = store.values;
+        store.mirror = values;
+    store.values.Assign(std::move(values));
     // A store that did not open was just reported; the writer opens it again at the next frame.
     store.failing = store.reported = !store.whole;
     store.writer = std::thread(&RunWriter, std::ref(store));
@@ -354,24 +471,29 @@ template <typename T> void Set(std::string_view key, T value)
     EnsureOpen();
     Session session;
     Store& store = session.store;
-    auto it = store.values.find(key);
-    if (it != store.values.end()) {
-        if (SameValue(it->second, value))
+    ValueTable::Slot* slot = store.values.Find(key);
+    if (slot) {
+        if (SameValue(slot->value, value))
             return;
-        it->second = value;
+        slot->value = std::move(value);
     } else {
-        store.values.emplace(std::string(key), value);
+        slot = &store.values.Insert(key, std::move(value));
     }
-    store.pending.changes.emplace_back(std::string(key), PrefValue(std::move(value)));
+    if (slot->frame == store.frame) {
+        store.pending.changes[slot->change].second = slot->value;
+        return;
+    }
+    slot->frame = store.frame;
+    slot->change = store.pending.changes.size();
+    store.pending.changes.emplace_back(slot->key, slot->value);
 }
 
 template <typename T, typename D> T Get(std::string_view key, D&& defaultValue)
 {
     EnsureOpen();
     Session session;
-    auto it = session.store.values.find(key);
-    if (it != session.store.values.end()) {
-        if (const auto* value = std::get_if<T>(&it->second))
+    if (const ValueTable::Slot* slot = session.store.values.Find(key)) {
+        if (const auto* value = std::get_if<T>(&slot->value))
             return *value;
     }
     return T(std::forward<D>(defaultValue));
@@ -413,7 +535,7 @@ bool PlayerPrefs::HasKey(std::string_view key)
 {
     EnsureOpen();
     Session session;
-    return session.store.values.find(key) != session.store.values.end();
+    return session.store.values.Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key)
@@ -421,20 +543,24 @@ void PlayerPrefs::DeleteKey(std::string_view key)
     EnsureOpen();
     Session session;
     Store& store = session.store;
-    auto it = store.values.find(key);
-    if (it == store.values.end())
+    ValueTable::Slot* slot = store.values.Find(key);
+    if (!slot)
         return;
-    store.values.erase(it);
-    store.pending.changes.emplace_back(std::string(key), std::nullopt);
+    if (slot->frame == store.frame)
+        store.pending.changes[slot->change].second.reset();
+    else
+        store.pending.changes.emplace_back(slot->key, std::nullopt);
+    store.values.Erase(*slot);
 }
 
 void PlayerPrefs::DeleteAll()
 {
     EnsureOpen();
     Session session;
-    session.store.values.clear();
+    session.store.values.Clear();
     session.store.pending.changes.clear();
     session.store.pending.clearAll = true;
+    ++session.store.frame;
 }
 
 void PlayerPrefs::Save()
