@@ -11,6 +11,7 @@
 #include <atomic>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -89,11 +90,13 @@ public:
             return nullptr;
         const std::size_t hash = Hash(key);
         for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
-            const uint32_t entry = m_index[at];
-            if (entry == 0)
+            const uint64_t word = m_index[at];
+            if (word == 0)
                 return nullptr;
-            Slot& slot = m_slots[entry - 1];
-            if (slot.hash == hash && slot.key == key)
+            if ((word ^ hash) >> 32 != 0)
+                continue;
+            Slot& slot = m_slots[EntryOf(word) - 1];
+            if (slot.key == key)
                 return &slot;
         }
     }
@@ -108,7 +111,7 @@ public:
         std::size_t at = hash & Mask();
         while (m_index[at] != 0)
             at = (at + 1) & Mask();
-        m_index[at] = static_cast<uint32_t>(m_slots.size());
+        m_index[at] = Word(hash, static_cast<uint32_t>(m_slots.size()));
         return m_slots.back();
     }
 
@@ -119,7 +122,7 @@ public:
         m_index[hole] = 0;
         // Shifts back the entries after the hole that may fill it, so that no probe stops short of its key.
         for (std::size_t at = (hole + 1) & Mask(); m_index[at] != 0; at = (at + 1) & Mask()) {
-            const std::size_t home = m_slots[m_index[at] - 1].hash & Mask();
+            const std::size_t home = m_slots[EntryOf(m_index[at]) - 1].hash & Mask();
             if (((at - home) & Mask()) >= ((at - hole) & Mask())) {
                 m_index[hole] = m_index[at];
                 m_index[at] = 0;
@@ -128,7 +131,7 @@ public:
         }
         const auto last = static_cast<uint32_t>(m_slots.size());
         if (entry != last) {
-            m_index[PositionOf(m_slots.back().hash, last)] = entry;
+            m_index[PositionOf(m_slots.back().hash, last)] = Word(m_slots.back().hash, entry);
             slot = std::move(m_slots.back());
         }
         m_slots.pop_back();
@@ -149,13 +152,48 @@ public:
     }
 
 private:
-    static std::size_t Hash(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+    // Short keys are the rule: a few multiplications, inlined, with no call.
+    static std::size_t Hash(std::string_view key) noexcept
+    {
+        const char* bytes = key.data();
+        std::size_t size = key.size();
+        uint64_t hash = Mix(0x243F6A8885A308D3ull ^ size);
+        for (; size > 8; bytes += 8, size -= 8)
+            hash = Mix(hash ^ Load<uint64_t>(bytes));
+        uint64_t tail = 0;
+        if (size >= 4) {
+            tail = (uint64_t{Load<uint32_t>(bytes)} << 32) | Load<uint32_t>(bytes + size - 4);
+        } else if (size > 0) {
+            const auto byte = [&](std::size_t i) { return uint64_t{static_cast<unsigned char>(bytes[i])}; };
+            tail = (byte(0) << 16) | (byte(size / 2) << 8) | byte(size - 1);
+        }
+        return static_cast<std::size_t>(Mix(hash ^ tail));
+    }
+    static uint64_t Mix(uint64_t x) noexcept
+    {
+        x = (x ^ (x >> 31)) * 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 29)) * 0xBF58476D1CE4E5B9ull;
+        return x ^ (x >> 32);
+    }
+    template <typename T> static T Load(const char* bytes) noexcept
+    {
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
+    // An index word: the hash's upper half, to rule out most other keys without reading their slot, and
+    // the slot's index + 1.
+    static uint64_t Word(std::size_t hash, uint32_t entry) noexcept
+    {
+        return (uint64_t{hash} & ~uint64_t{0xFFFFFFFF}) | entry;
+    }
+    static uint32_t EntryOf(uint64_t word) noexcept { return static_cast<uint32_t>(word); }
     std::size_t Mask() const noexcept { return m_index.size() - 1; }
 
     std::size_t PositionOf(std::size_t hash, uint32_t entry) const noexcept
     {
         std::size_t at = hash & Mask();
-        while (m_index[at] != entry)
+        while (EntryOf(m_index[at]) != entry)
             at = (at + 1) & Mask();
         return at;
     }
@@ -167,12 +205,12 @@ private:
             std::size_t at = m_slots[i].hash & Mask();
             while (m_index[at] != 0)
                 at = (at + 1) & Mask();
-            m_index[at] = static_cast<uint32_t>(i + 1);
+            m_index[at] = Word(m_slots[i].hash, static_cast<uint32_t>(i + 1));
         }
     }
 
     std::vector<Slot> m_slots;
-    std::vector<uint32_t> m_index; // 0 for a free place, else the slot's index + 1
+    std::vector<uint64_t> m_index; // 0 for a free place, else a Word()
 };
 
 template <typename Changes> void Apply(PrefMap& values, const Changes& changes)
