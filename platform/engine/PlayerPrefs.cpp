@@ -4,14 +4,17 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/PrefsDatabase.h"
 
+#include <pthread.h>
+#include <sched.h>
+
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
-#include <sched.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -64,6 +67,152 @@ void Merge(Batch& batch, Batch&& later)
         batch.changes.insert_or_assign(key, std::move(change));
 }
 
+// The values reads see, looked up at every Get and Set: open addressing over a power-of-two index (no
+// division, keys compared only when their hashes agree), the slots kept dense. Each slot remembers the
+// frame in which it last changed and where that change sits in the frame, so that a key changed again in
+// the same frame overwrites its change instead of adding one. A slot's address holds until the next
+// Insert or Erase.
+class ValueTable
+{
+public:
+    struct Slot
+    {
+        std::string key;
+        PrefValue value;
+        std::size_t hash = 0;
+        uint64_t frame = 0;     // the frame of the last change; 0 before any
+        std::size_t change = 0; // the index of that change in the frame
+    };
+
+    Slot* Find(std::string_view key) noexcept
+    {
+        if (m_slots.empty())
+            return nullptr;
+        const std::size_t hash = Hash(key);
+        for (std::size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+            const uint64_t word = m_index[at];
+            if (word == 0)
+                return nullptr;
+            if ((word ^ hash) >> 32 != 0)
+                continue;
+            Slot& slot = m_slots[EntryOf(word) - 1];
+            if (slot.key == key)
+                return &slot;
+        }
+    }
+
+    // `key` must not be in the table.
+    Slot& Insert(std::string_view key, PrefValue value)
+    {
+        if ((m_slots.size() + 1) * 2 > m_index.size())
+            Rebuild(std::max<std::size_t>(16, m_index.size() * 2));
+        const std::size_t hash = Hash(key);
+        m_slots.push_back(Slot{std::string(key), std::move(value), hash});
+        std::size_t at = hash & Mask();
+        while (m_index[at] != 0)
+            at = (at + 1) & Mask();
+        m_index[at] = Word(hash, static_cast<uint32_t>(m_slots.size()));
+        return m_slots.back();
+    }
+
+    void Erase(Slot& slot)
+    {
+        const auto entry = static_cast<uint32_t>(&slot - m_slots.data()) + 1;
+        std::size_t hole = PositionOf(slot.hash, entry);
+        m_index[hole] = 0;
+        // Shifts back the entries after the hole that may fill it, so that no probe stops short of its key.
+        for (std::size_t at = (hole + 1) & Mask(); m_index[at] != 0; at = (at + 1) & Mask()) {
+            const std::size_t home = m_slots[EntryOf(m_index[at]) - 1].hash & Mask();
+            if (((at - home) & Mask()) >= ((at - hole) & Mask())) {
+                m_index[hole] = m_index[at];
+                m_index[at] = 0;
+                hole = at;
+            }
+        }
+        const auto last = static_cast<uint32_t>(m_slots.size());
+        if (entry != last) {
+            m_index[PositionOf(m_slots.back().hash, last)] = Word(m_slots.back().hash, entry);
+            slot = std::move(m_slots.back());
+        }
+        m_slots.pop_back();
+    }
+
+    void Clear() noexcept
+    {
+        m_slots.clear();
+        std::fill(m_index.begin(), m_index.end(), 0);
+    }
+
+    void Assign(PrefMap&& values)
+    {
+        Clear();
+        Rebuild(std::max<std::size_t>(16, std::bit_ceil(values.size() * 2 + 1)));
+        for (auto& [key, value] : values)
+            Insert(key, std::move(value));
+    }
+
+private:
+    // Short keys are the rule: a few multiplications, inlined, with no call.
+    static std::size_t Hash(std::string_view key) noexcept
+    {
+        const char* bytes = key.data();
+        std::size_t size = key.size();
+        uint64_t hash = Mix(0x243F6A8885A308D3ull ^ size);
+        for (; size > 8; bytes += 8, size -= 8)
+            hash = Mix(hash ^ Load<uint64_t>(bytes));
+        uint64_t tail = 0;
+        if (size >= 4) {
+            tail = (uint64_t{Load<uint32_t>(bytes)} << 32) | Load<uint32_t>(bytes + size - 4);
+        } else if (size > 0) {
+            const auto byte = [&](std::size_t i) { return uint64_t{static_cast<unsigned char>(bytes[i])}; };
+            tail = (byte(0) << 16) | (byte(size / 2) << 8) | byte(size - 1);
+        }
+        return static_cast<std::size_t>(Mix(hash ^ tail));
+    }
+    static uint64_t Mix(uint64_t x) noexcept
+    {
+        x = (x ^ (x >> 31)) * 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 29)) * 0xBF58476D1CE4E5B9ull;
+        return x ^ (x >> 32);
+    }
+    template <typename T> static T Load(const char* bytes) noexcept
+    {
+        T value;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    }
+    // An index word: the hash's upper half, to rule out most other keys without reading their slot, and
+    // the slot's index + 1.
+    static uint64_t Word(std::size_t hash, uint32_t entry) noexcept
+    {
+        return (uint64_t{hash} & ~uint64_t{0xFFFFFFFF}) | entry;
+    }
+    static uint32_t EntryOf(uint64_t word) noexcept { return static_cast<uint32_t>(word); }
+    std::size_t Mask() const noexcept { return m_index.size() - 1; }
+
+    std::size_t PositionOf(std::size_t hash, uint32_t entry) const noexcept
+    {
+        std::size_t at = hash & Mask();
+        while (EntryOf(m_index[at]) != entry)
+            at = (at + 1) & Mask();
+        return at;
+    }
+
+    void Rebuild(std::size_t size)
+    {
+        m_index.assign(size, 0);
+        for (std::size_t i = 0; i < m_slots.size(); ++i) {
+            std::size_t at = m_slots[i].hash & Mask();
+            while (m_index[at] != 0)
+                at = (at + 1) & Mask();
+            m_index[at] = Word(m_slots[i].hash, static_cast<uint32_t>(i + 1));
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::vector<uint64_t> m_index; // 0 for a free place, else a Word()
+};
+
 template <typename Changes> void Apply(PrefMap& values, const Changes& changes)
 {
     if (changes.clearAll)
@@ -86,8 +235,9 @@ struct Store
     std::mutex mutex;
     std::atomic<bool> opened{false};
     std::string path;
-    PrefMap values;
+    ValueTable values;
     Frame pending;
+    uint64_t frame = 1; // numbers `pending`: a slot changed in it carries this number
     std::vector<Frame> queue;
     std::vector<Frame> spare; // emptied frames, their memory kept for the frames to come
     uint64_t handedOver = 0;  // frames handed over so far
@@ -176,7 +326,8 @@ bool Reopen(Store& store, std::vector<std::string>& errors)
         for (const Frame& frame : store.queue)
             Apply(found, frame);
         Apply(found, store.pending);
-        store.values = std::move(found);
+        store.values.Assign(std::move(found));
+        ++store.frame;
         store.whole = true;
     }
     store.database = std::move(database);
@@ -267,6 +418,7 @@ bool HandOverLocked(Store& store)
     }
     // The next frame most likely changes as many keys: room for them at once, not by doubling.
     store.pending.changes.reserve(size);
+    ++store.frame;
     ++store.handedOver;
     return true;
 }
@@ -298,8 +450,9 @@ void CloseLocked(Session& session)
     writer.join();
     session.Lock();
     session.TakeErrors();
-    store.values.clear();
+    store.values.Clear();
     store.pending = Frame();
+    ++store.frame;
     store.queue.clear();
     store.spare.clear();
     store.retained = Batch();
@@ -315,11 +468,13 @@ void OpenLocked(Session& session, const std::string& path)
     Store& store = session.store;
     if (store.opened.load())
         CloseLocked(session);
-    store.database = PrefsDatabase::Open(path, store.values, session.errors);
+    PrefMap values;
+    store.database = PrefsDatabase::Open(path, values, session.errors);
     store.path = path;
     store.whole = store.database != nullptr;
     if (store.whole)
-        store.mirror = store.values;
+        store.mirror = values;
+    store.values.Assign(std::move(values));
     // A store that did not open was just reported; the writer opens it again at the next frame.
     store.failing = store.reported = !store.whole;
     store.writer = std::thread(&RunWriter, std::ref(store));
@@ -354,24 +509,29 @@ template <typename T> void Set(std::string_view key, T value)
     EnsureOpen();
     Session session;
     Store& store = session.store;
-    auto it = store.values.find(key);
-    if (it != store.values.end()) {
-        if (SameValue(it->second, value))
+    ValueTable::Slot* slot = store.values.Find(key);
+    if (slot) {
+        if (SameValue(slot->value, value))
             return;
-        it->second = value;
+        slot->value = std::move(value);
     } else {
-        store.values.emplace(std::string(key), value);
+        slot = &store.values.Insert(key, std::move(value));
     }
-    store.pending.changes.emplace_back(std::string(key), PrefValue(std::move(value)));
+    if (slot->frame == store.frame) {
+        store.pending.changes[slot->change].second = slot->value;
+        return;
+    }
+    slot->frame = store.frame;
+    slot->change = store.pending.changes.size();
+    store.pending.changes.emplace_back(slot->key, slot->value);
 }
 
 template <typename T, typename D> T Get(std::string_view key, D&& defaultValue)
 {
     EnsureOpen();
     Session session;
-    auto it = session.store.values.find(key);
-    if (it != session.store.values.end()) {
-        if (const auto* value = std::get_if<T>(&it->second))
+    if (const ValueTable::Slot* slot = session.store.values.Find(key)) {
+        if (const auto* value = std::get_if<T>(&slot->value))
             return *value;
     }
     return T(std::forward<D>(defaultValue));
@@ -413,7 +573,7 @@ bool PlayerPrefs::HasKey(std::string_view key)
 {
     EnsureOpen();
     Session session;
-    return session.store.values.find(key) != session.store.values.end();
+    return session.store.values.Find(key) != nullptr;
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key)
@@ -421,20 +581,24 @@ void PlayerPrefs::DeleteKey(std::string_view key)
     EnsureOpen();
     Session session;
     Store& store = session.store;
-    auto it = store.values.find(key);
-    if (it == store.values.end())
+    ValueTable::Slot* slot = store.values.Find(key);
+    if (!slot)
         return;
-    store.values.erase(it);
-    store.pending.changes.emplace_back(std::string(key), std::nullopt);
+    if (slot->frame == store.frame)
+        store.pending.changes[slot->change].second.reset();
+    else
+        store.pending.changes.emplace_back(slot->key, std::nullopt);
+    store.values.Erase(*slot);
 }
 
 void PlayerPrefs::DeleteAll()
 {
     EnsureOpen();
     Session session;
-    session.store.values.clear();
+    session.store.values.Clear();
     session.store.pending.changes.clear();
     session.store.pending.clearAll = true;
+    ++session.store.frame;
 }
 
 void PlayerPrefs::Save()

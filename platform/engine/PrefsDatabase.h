@@ -23,10 +23,12 @@ namespace engine {
 
 using PrefValue = std::variant<int32_t, float, std::string>;
 
+// Deliberately not noexcept: the standard tables then keep each key's hash beside it, so that a look-up
+// hashes only the key it looks for and compares the bytes of a stored key only when the hashes agree.
 struct PrefKeyHash
 {
     using is_transparent = void;
-    std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
 
 using PrefMap = std::unordered_map<std::string, PrefValue, PrefKeyHash, std::equal_to<>>;

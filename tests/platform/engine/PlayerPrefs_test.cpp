@@ -8,6 +8,8 @@
 #include "tests/platform/engine/SqliteConnection.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -18,10 +20,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -265,6 +265,49 @@ TEST_F(PlayerPrefsTest, DeleteKey_WithinAndAcrossFrames_LeavesOnlyTheLastWord)
         EXPECT_EQ(PlayerPrefs::GetString("reborn"), "again");
         EXPECT_FALSE(PlayerPrefs::HasKey("never there"));
     }
+}
+
+// Many keys, each set, set again, deleted and set anew within and across frames, against a plain map:
+// reads and the file agree with it at every step, whatever the keys' order in the store's own table.
+TEST_F(PlayerPrefsTest, ManyKeysChangedRepeatedlyWithinAndAcrossFrames_ReadsAndFileKeepTheLastWord)
+{
+    std::map<std::string, int32_t> expected;
+    uint32_t seed = 12345;
+    const auto next = [&](uint32_t bound) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % bound;
+    };
+    const auto check = [&] {
+        for (uint32_t i = 0; i < 3000; ++i) {
+            const std::string key = "k" + std::to_string(i);
+            const auto it = expected.find(key);
+            ASSERT_EQ(PlayerPrefs::HasKey(key), it != expected.end()) << key;
+            if (it != expected.end()) {
+                ASSERT_EQ(PlayerPrefs::GetInt(key, -1), it->second) << key;
+            }
+        }
+    };
+    for (int32_t frame = 1; frame <= 12; ++frame) {
+        if (frame == 6) {
+            PlayerPrefs::DeleteAll();
+            expected.clear();
+        }
+        for (int change = 0; change < 1500; ++change) {
+            const std::string key = "k" + std::to_string(next(3000));
+            if (next(4) == 0) {
+                PlayerPrefs::DeleteKey(key);
+                expected.erase(key);
+            } else {
+                const auto value = static_cast<int32_t>(next(1000));
+                PlayerPrefs::SetInt(key, value);
+                expected[key] = value;
+            }
+        }
+        check();
+        PlayerPrefs::CommitFrame();
+    }
+    Reopen();
+    check();
 }
 
 TEST_F(PlayerPrefsTest, DeleteAll_ThenWritesInTheSameFrame_KeepsOnlyTheNewWrites)
