@@ -26,7 +26,7 @@ public:
     }
 
     const std::string& Name() const override { return name; }
-    void SetName(std::string value) { name = std::move(value); }
+    void SetName(std::string value) override { name = std::move(value); }
     BingoGame::CallAndCardType CallAndCardType() const override { return callAndCardType; }
     CardNumber CardNumberType() const override { return cardNumberType; }
     void SetCardNumberType(CardNumber value) { cardNumberType = value; }
