@@ -2,19 +2,15 @@
 
 #include "game/bingo/BingoTools.h"
 #include "game/bingo/CardAndCallTools.h"
-#include "platform/engine/Application.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
-#include "platform/script/ScriptValue.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ScriptProbe.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <iterator>
-#include <nlohmann/json.hpp>
-#include <span>
 
 namespace BingoGame {
 namespace {
@@ -122,20 +118,8 @@ TEST_F(CardAndCallConfigTest, FaultyAssets_AreRefusedNamingTheAssetAndTheField)
 TEST_F(CardAndCallConfigTest, BoundMembers_AnswerFromLua)
 {
     PutShipped();
-    engine::Application::InitializeMainThread();
-    script::ScriptDomain domain;
-    script::BindEngineTypes(domain);
-    Bind(domain);
-    const script::ScriptChunk probe{"Probe", R"(
-        local Probe = Class("Probe")
-        function Probe.Run(source) return tostring(assert(load(source, "=probe"))()) end
-    )"};
-    ASSERT_TRUE(domain.LoadChunks(std::span(&probe, 1)));
-    const auto run = [&domain](const std::string& code) {
-        const script::ScriptValue args[] = {script::ScriptValue(code)};
-        const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", args);
-        return result ? result->AsString() : "<failed>";
-    };
+    testing::ScriptProbe probe;
+    const auto run = [&probe](const std::string& code) { return probe.Run(code); };
     EXPECT_EQ(run("return table.concat(BingoGame.BingoTools.IsBingo({5, 4, 3, 2, 1, 7, 13, 19, 25}), ',')"), "0,10");
     EXPECT_EQ(run("return BingoGame.BingoTools.NeedGateNumber(4) + BingoGame.BingoTools.CardNumberToIndex(2)"), "5");
     EXPECT_EQ(run("return BingoGame.BingoConfig.Instance.CallIntervals"), "5.0");

@@ -1,16 +1,10 @@
 #include "game/bingo/GamePrefs.h"
-#include "game/bingo/RegisterTypes.h"
-#include "platform/engine/Application.h"
-#include "platform/script/BindEngineTypes.h"
-#include "platform/script/ScriptChunk.h"
-#include "platform/script/ScriptDomain.h"
-#include "platform/script/ScriptValue.h"
 #include "tests/game/bingo/GamePrefsFixture.h"
+#include "tests/game/bingo/ScriptProbe.h"
 
 #include <gtest/gtest.h>
-#include <memory>
+
 #include <optional>
-#include <span>
 #include <string>
 
 namespace BingoGame {
@@ -23,31 +17,18 @@ protected:
     void SetUp() override
     {
         GamePrefsTest::SetUp();
-        engine::Application::InitializeMainThread();
-        m_domain = std::make_unique<script::ScriptDomain>();
-        script::BindEngineTypes(*m_domain);
-        Bind(*m_domain);
-        const script::ScriptChunk probe{"Probe", R"(
-            local Probe = Class("Probe")
-            function Probe.Run(source) return tostring(assert(load(source, "=probe"))()) end
-        )"};
-        ASSERT_TRUE(m_domain->LoadChunks(std::span(&probe, 1)));
+        m_probe.emplace();
     }
     void TearDown() override
     {
-        m_domain.reset();
+        m_probe.reset();
         GamePrefsTest::TearDown();
     }
 
-    std::string Run(const std::string& code)
-    {
-        const script::ScriptValue args[] = {script::ScriptValue(code)};
-        const std::optional<script::ScriptValue> result = m_domain->InvokeStatic("Probe", "Run", args);
-        return result ? result->AsString() : "<failed>";
-    }
+    std::string Run(const std::string& code) { return m_probe->Run(code); }
 
 private:
-    std::unique_ptr<script::ScriptDomain> m_domain;
+    std::optional<testing::ScriptProbe> m_probe;
 };
 
 TEST_F(GameConfigBindTest, EachBoundGroup_AnswersFromLua)
