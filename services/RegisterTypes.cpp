@@ -3,8 +3,10 @@
 #include "platform/engine/TypeRegistry.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
+#include "services/FlurryFixedDatas.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
+#include "services/MVLoggerSdkEditor.h"
 #include "services/Misc.h"
 #include "services/RuntimeHelper.h"
 
@@ -29,6 +31,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<AppLifecycleManager>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<MVLogger::MVLoggerSdkEditor>(registry);
+    FlurryFixedDatas::RegisterProvider();
 }
 
 void Bind(script::ScriptDomain& domain)
