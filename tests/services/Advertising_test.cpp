@@ -174,6 +174,16 @@ TEST_F(AdvertisingClientsTest, Notifications_BecomeTheModulesEvents_WithTheFilli
     Step();
     EXPECT_EQ(raised, std::vector<std::string>{"RewardedAdCompleted AppLovin Game_Over 1"});
     (void)client;
+
+    // A client that outlives a reset of the module is listened to once when the module makes it again.
+    Advertising::Reset();
+    RegisterAppLovin();
+    (void)Advertising::AppLovinClient();
+    int completed = 0;
+    Advertising::RewardedAdCompleted().Subscribe([&completed](RewardedAdNetwork, AdPlacement*) { ++completed; });
+    appLovin.OnRewardedAdCompleted(placement);
+    Step();
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(AdvertisingClientsTest, DisplayCounters_AreNeverStoredBelowZero_AndSaturate)
