@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "services/EventTrackingSettings.h"
 #include "services/MiscSettings.h"
+#include "services/PeopleBasedAttributionSettings.h"
 
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     static void Reset();
 
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
+    const PeopleBasedAttributionSettings& PeopleBasedAttribution() const noexcept { return mPBASettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
     bool IsPBAModuleEnable() const noexcept { return mIsPBAModuleEnable; }
@@ -41,6 +43,7 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
     MiscSettings mMiscSettings;
+    PeopleBasedAttributionSettings mPBASettings;
     EventTrackingSettings mEventTrackingSettings;
     bool mIsAdModuleEnable = false;
     bool mIsPBAModuleEnable = false;

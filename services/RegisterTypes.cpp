@@ -6,6 +6,7 @@
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
 #include "services/Misc.h"
+#include "services/PeopleBasedAttribution.h"
 #include "services/RuntimeHelper.h"
 
 namespace Harbinet {
@@ -27,6 +28,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
 }

@@ -13,6 +13,7 @@
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
 #include "services/Misc.h"
+#include "services/PeopleBasedAttribution.h"
 #include "services/ProcessState.h"
 #include "services/RuntimeHelper.h"
 
@@ -71,6 +72,9 @@ void RuntimeManager::Init()
     engine::Object::DontDestroyOnLoad(root);
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
+    if (settings.IsPBAModuleEnable()) {
+        root->AddComponent<PeopleBasedAttribution>();
+    }
     if (settings.IsEventTrackingModuleEnable()) {
         root->AddComponent<EventTracking>();
     }
