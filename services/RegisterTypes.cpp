@@ -6,6 +6,7 @@
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
 #include "services/Misc.h"
+#include "services/PBANetworkSettings.h"
 #include "services/PeopleBasedAttribution.h"
 #include "services/RuntimeHelper.h"
 
@@ -31,6 +32,10 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
+    if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
+        registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
+                                 {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
+    }
 }
 
 void Bind(script::ScriptDomain& domain)
