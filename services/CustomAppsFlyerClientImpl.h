@@ -13,6 +13,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/OrderedMap.h"
+#include "platform/rx/Disposable.h"
 #include "platform/tasks/Task.h"
 #include "services/ErrorInfo.h"
 #include "services/IStartupAnnouncer.h"
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace web {
 class WWWForm;
@@ -129,14 +131,20 @@ protected:
 private:
     struct Reply;
 
+    // Posts a form with the client's headers within the request time-out; a failure of a request with an id
+    // is reported.
     [[nodiscard]] tasks::Task<Reply> Post(RequestID id, std::string url, web::WWWForm form);
+    // "deviceId", "packageName", "version".
+    web::WWWForm CommonForm() const;
+    // Whether the address shares the login address's origin (scheme, host and port).
+    bool OnLoginOrigin(const std::string& url);
     [[nodiscard]] tasks::Task<void> ReLoginWhenNeeded();
+    // Runs the check every period (seconds) for the life of the client; none for a period that is not positive.
+    void StartPeriodic(float seconds, tasks::Task<void> (CustomAppsFlyerClientImpl::*check)());
     [[nodiscard]] tasks::Task<void> CheckUserType();
     [[nodiscard]] tasks::Task<void> CheckGameData();
-    [[nodiscard]] tasks::Task<void> HandleConversion(std::string data);
     void OnCategoryChanged(bool success, const std::string& data);
-    void ReportError(RequestID id, const std::string& url, Json info);
-    void TakeToken(const std::string& url, const std::optional<std::string>& token);
+    [[nodiscard]] tasks::Task<void> HandleConversion(std::string data);
     int32_t DerivedUserType() const;
     void AnnounceUserType(int32_t userType);
     void AnnounceGameData(const OptionalJson& data);
@@ -151,6 +159,7 @@ private:
     OptionalJson mLastCheckedGameData;
     int32_t currentAppFlyerUserType = kNoConversionUserType;
     LoginOutcome m_lastLogin = LoginOutcome::NotAnswered;
+    std::vector<rx::Disposable> m_timers;
 };
 
 } // namespace Harbinet
