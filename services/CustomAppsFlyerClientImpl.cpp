@@ -89,8 +89,7 @@ template <class... Args, class... Values> void Raise(const base::Event<Args...>&
 
 } // namespace
 
-// A request's outcome: the reply's "data" on success; the failure to report otherwise (none when the request
-// yields none silently).
+// A request's outcome: the reply's "data" on success, none otherwise (Post has reported the failure).
 struct CustomAppsFlyerClientImpl::Reply
 {
     OptionalJson data;

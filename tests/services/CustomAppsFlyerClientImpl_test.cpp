@@ -195,6 +195,10 @@ TEST_P(LoginFlowTest, Login_AnnouncesTheUserTypeThenTheGameData)
         infos.push_back(error.info.dump());
     }
     EXPECT_EQ(Folded(infos), c.errors);
+    for (const ErrorInfo& error : errors) {
+        EXPECT_EQ(error.url, Backend().Url(BackendRoute::UserType));
+        EXPECT_EQ(error.requestFormData.value("data", ""), c.conversion.value_or("")) << "the user type's form";
+    }
     EXPECT_EQ(Raised("timeout"), c.timeout);
     EXPECT_EQ(client.LastLoginOutcome(), c.outcome);
     EXPECT_EQ(loginFailed, c.outcome == LoginOutcome::Failed);
