@@ -15,7 +15,6 @@
 #include "services/AppsFlyerCilentImpl.h"
 #include "services/Device.h"
 #include "services/HB_Settings.h"
-#include "services/ProcessState.h"
 
 #include <cmath>
 #include <exception>
@@ -111,12 +110,7 @@ CustomAppsFlyerClientImpl::~CustomAppsFlyerClientImpl()
 
 CustomAppsFlyerClientImpl& CustomAppsFlyerClientImpl::CreateClient()
 {
-    auto& client = ProcessState<std::unique_ptr<CustomAppsFlyerClientImpl>>(
-        [](std::unique_ptr<CustomAppsFlyerClientImpl>& made) { made.reset(); });
-    if (!client) {
-        client = std::make_unique<CustomAppsFlyerClientImpl>();
-    }
-    return *client;
+    return Cached<CustomAppsFlyerClientImpl>();
 }
 
 bool CustomAppsFlyerClientImpl::HasTagNonOrganic()

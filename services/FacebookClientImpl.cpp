@@ -2,20 +2,12 @@
 
 #include "platform/sdk/Facebook.h"
 #include "services/HB_Settings.h"
-#include "services/ProcessState.h"
-
-#include <memory>
 
 namespace Harbinet {
 
 FacebookClientImpl& FacebookClientImpl::CreateClient()
 {
-    auto& client = ProcessState<std::unique_ptr<FacebookClientImpl>>(
-        [](std::unique_ptr<FacebookClientImpl>& made) { made.reset(); });
-    if (!client) {
-        client = std::make_unique<FacebookClientImpl>();
-    }
-    return *client;
+    return Cached<FacebookClientImpl>();
 }
 
 tasks::Task<void> FacebookClientImpl::Login()

@@ -7,9 +7,11 @@
 #include "platform/base/Lifetime.h"
 #include "platform/tasks/Task.h"
 #include "services/LoginNetwork.h"
+#include "services/ProcessState.h"
 
 #include <any>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace Harbinet {
@@ -42,6 +44,16 @@ public:
     base::Event<> LoginFailedSucceseCallback;
 
 protected:
+    // The one client of type T for the process, made on first use; the engine's Reset drops it.
+    template <class T> static T& Cached()
+    {
+        auto& client = ProcessState<std::unique_ptr<T>>([](std::unique_ptr<T>& made) { made.reset(); });
+        if (!client) {
+            client = std::make_unique<T>();
+        }
+        return *client;
+    }
+
     // The client's login; Init runs it at most once per process.
     [[nodiscard]] virtual tasks::Task<void> Login() = 0;
 
