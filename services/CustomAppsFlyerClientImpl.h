@@ -7,7 +7,8 @@
 // the client's headers, answered by {"code", "msg", "data"}; "code" "200" (number or text) succeeds and the
 // result is "data". The access token of a reply's "Authorization" header lives in memory only: it goes only
 // to addresses on the login address's origin (scheme, host and port), and only replies from that origin
-// replace it. Each request and each wait keeps its own time limit, so several may be under way at once.
+// replace it. Each request and each wait keeps its own time limit (real time), so several may be under way at
+// once.
 // Everything is raised on the main thread; the login runs once per process and its waits, timers and
 // requests stop with the client.
 
@@ -151,8 +152,10 @@ private:
     const CustomAppsFlyerNetworkSettings& Settings();
 
     const CustomAppsFlyerNetworkSettings* mCustomNetworkSettings = nullptr;
-    // Sent with every request; "Authorization" only to the login address's origin.
+    // Sent with every request.
     base::OrderedMap<std::string, std::string> requestHeader;
+    // The token of the last reply from the login address's origin that carried one; in memory only, sent only
+    // to that origin.
     std::optional<std::string> mAuthorization;
     std::optional<std::string> mAppsFlyerDatas;
     int32_t mLastCheckedUserType = NO_INIT_TAG;
