@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/AdManager.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
@@ -29,11 +30,12 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<AppLifecycleManager>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<BingoGame::AdManager>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
 {
-    (void)domain;
+    BingoGame::AdManager::Bind(domain);
 }
 
 } // namespace Harbinet
