@@ -2,6 +2,7 @@
 
 #include "platform/engine/TypeRegistry.h"
 #include "services/AdManager.h"
+#include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
@@ -28,6 +29,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<Advertising>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
     RegisterOnce<BingoGame::AdManager>(registry);
