@@ -8,6 +8,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
+#include "services/ADLoadMax.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
@@ -21,6 +22,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -73,6 +75,7 @@ void RuntimeManager::Init()
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
     if (settings.IsAdModuleEnable()) {
+        Advertising::SetAutoLoadFactory([] { return std::make_unique<ADLoadMax>(); });
         root->AddComponent<Advertising>();
     }
     if (settings.IsEventTrackingModuleEnable()) {
