@@ -4,6 +4,7 @@
 // lasts at most. Read-only once loaded. Main thread.
 
 #include "platform/engine/Object.h"
+#include "services/AdSettings.h"
 #include "services/EventTrackingSettings.h"
 #include "services/MiscSettings.h"
 
@@ -26,6 +27,7 @@ public:
     // Tests: forgets the kept settings (the engine's Reset does too).
     static void Reset();
 
+    const AdSettings& Advertising() const noexcept { return mAdvertisingSettings; }
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
@@ -40,6 +42,7 @@ public:
 
     static void RegisterType(engine::TypeRegistry& registry);
 
+    AdSettings mAdvertisingSettings;
     MiscSettings mMiscSettings;
     EventTrackingSettings mEventTrackingSettings;
     bool mIsAdModuleEnable = false;
