@@ -11,6 +11,7 @@
 #include "services/ADLoadMax.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
+#include "services/AppLovinClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
@@ -76,6 +77,8 @@ void RuntimeManager::Init()
     root->AddComponent<AppLifecycleManager>();
     if (settings.IsAdModuleEnable()) {
         Advertising::SetAutoLoadFactory([] { return std::make_unique<ADLoadMax>(); });
+        Advertising::RegisterClient(AdNetwork::AppLovin,
+                                    []() -> IAdClient& { return AppLovinClientImpl::CreateClient(); });
         root->AddComponent<Advertising>();
     }
     if (settings.IsEventTrackingModuleEnable()) {
