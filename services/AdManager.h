@@ -7,9 +7,11 @@
 // step as an analytics event. Its component's start also starts the services runtime. Main thread.
 //
 // Exactly one callback of a rewarded request normally runs, the success callback only once the reward is
-// earned; a request that ends skipped, failed or not ready drops its success callback, so a later reward
-// that belongs to no request pays nothing. An interstitial request always goes on through its success
-// callback, except when none is ready or it fails to display (then only the fail callback runs).
+// earned. A request whose advert is skipped or fails to display drops its success callback, so a later
+// reward that belongs to no request pays nothing; a request answered "not ready" keeps it, since the ad
+// module's wait window may still show the advert by itself. An interstitial request always goes on
+// through its success callback, except when none is ready or it fails to display (then only the fail
+// callback runs).
 
 #include "platform/base/Delegate.h"
 #include "platform/engine/MonoBehaviour.h"
@@ -27,6 +29,15 @@ class ScriptDomain;
 namespace QX::Vantel::UI {
 class MyThreadState;
 }
+namespace sdk {
+struct AdError;
+struct AdInfo;
+} // namespace sdk
+namespace Harbinet {
+class AdPlacement;
+enum class RewardedAdNetwork : int32_t;
+enum class InterstitialAdNetwork : int32_t;
+} // namespace Harbinet
 
 namespace BingoGame {
 
@@ -104,7 +115,26 @@ protected:
     void OnDestroy() override;
 
 private:
-    std::shared_ptr<QX::Vantel::UI::MyThreadState> ThreadState;
+    // The ad module's events (filling network, placement).
+    void OnRewardedAdShowEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnRewardedAdReceivedRewardEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnRewardedAdSkippedEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnRewardedAdFailedToDisplayEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnInterstitialShowEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnInterstitialDisplayedEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnInterstitialSkipedEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
+    void OnInterstitialFailedToDisplayEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
+    // The AppLovin client's events.
+    void OnStartLoadRewardedAd(const std::string& unit, int32_t reason);
+    void OnRewardedLoaded(const sdk::AdInfo& info);
+    void OnRewardedLoadedFailed(const std::string& unit, const sdk::AdError& error);
+    void OnAdIdChanged(const std::string& first, int32_t shown, const std::string& unit, int32_t times);
+    void OnRewardedReceivedReward(const sdk::AdInfo& info);
+    // Subscribes to (or, with false, leaves) the ad module's and the AppLovin client's events.
+    void Subscribe(bool subscribe);
+
+    // Owned by the service's process state, so the engine's reset lets go of it.
+    std::weak_ptr<QX::Vantel::UI::MyThreadState> ThreadState;
 };
 
 } // namespace BingoGame

@@ -16,6 +16,12 @@ namespace {
 class ADLoadMaxTest : public testing::AdTest
 {
 protected:
+    void SetUp() override
+    {
+        AdTest::SetUp();
+        UseTestClient();
+    }
+
     std::vector<std::string> Keys() const
     {
         std::vector<std::string> keys;
@@ -222,6 +228,7 @@ TEST_F(ADLoadMaxTest, ServicesRuntime_GivesTheModuleThisLoader)
 {
     AdSettings();
     RuntimeManager::Init();
+    UseTestClient();
     Step();
     ASSERT_TRUE(Advertising::Instance());
     EXPECT_EQ(Advertising::autoLoad().getType(), "B");

@@ -2,8 +2,8 @@
 // A services test with the advert module on: settings that name AppLovin as the default network of both
 // kinds, and in place of the AppLovin SDK a small client of the test's own behind the module's client
 // interface. The client records every load (with the placement's load reason), answers readiness and
-// validity as the test sets them, and raises the module's notifications when the test says so. Steps of
-// 0.1 s of real time drive the loader's waits.
+// validity as the test sets them, and raises the module's notifications when the test says so
+// (UseTestClient). Steps of 0.1 s of real time drive the loader's waits.
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -94,7 +94,6 @@ protected:
     {
         ServicesTest::SetUp();
         RegisterNetworkEnums(engine::TypeRegistry::Main());
-        Advertising::RegisterClient(AdNetwork::AppLovin, [this]() -> IAdClient& { return client; });
     }
 
     void TearDown() override
@@ -146,6 +145,12 @@ protected:
         Write("HB_Settings", {{"mIsAdModuleEnable", true},
                               {"mIsEventTrackingModuleEnable", eventTracking},
                               {"mAdvertisingSettings", members}});
+    }
+
+    // The test's client stands in for the AppLovin client.
+    void UseTestClient()
+    {
+        Advertising::RegisterClient(AdNetwork::AppLovin, [this]() -> IAdClient& { return client; });
     }
 
     // Starts the module on an object of its own, with the given loader (the module makes it at its start).
