@@ -9,6 +9,7 @@
 #include "platform/script/ScriptValue.h"
 #include "platform/sdk/AdNetworkSdk.h"
 #include "services/AppLovinClientImpl.h"
+#include "services/HB_Settings.h"
 #include "services/IAdScreens.h"
 #include "services/RegisterTypes.h"
 #include "services/RuntimeHelper.h"
@@ -318,6 +319,45 @@ TEST_F(AdManagerTest, Script_PlaysAdvertsByThePointNames)
     const std::optional<script::ScriptValue> result = domain.InvokeStatic("Probe", "Run", {});
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->AsString(), "buy_card,slots");
+}
+
+TEST_F(AdManagerTest, ShippedSettings_MapEveryAdvertEventForBothNetworksWithRoomForItsValues)
+{
+    const struct
+    {
+        const char* event;
+        std::size_t values;
+    } cases[] = {
+        {"video_not_ready_last_times", 1},
+        {"try_imp_video", 1},
+        {"imp_video_start", 1},
+        {"video_not_ready", 2},
+        {"imp_video", 3},
+        {"complete_video", 4},
+        {"imp_video_skip", 4},
+        {"imp_video_fail", 4},
+        {"try_imp_interstitial", 1},
+        {"interstitial_not_ready", 1},
+        {"imp_interstitial", 3},
+        {"complete_interstitial", 4},
+        {"video_load_start", 2},
+        {"video_load_succeed", 3},
+        {"video_load_failed", 2},
+        {"ad_id_change", 4},
+    };
+    content::Resources::SetRoot(BINGO_BUILTIN_RESOURCES);
+    Harbinet::HB_Settings::Reset();
+    const Harbinet::EventTrackingSettings& tracking = Harbinet::HB_Settings::Instance().EventTracking();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        for (const Harbinet::EventTrackingNetworkSettings* network :
+             {static_cast<const Harbinet::EventTrackingNetworkSettings*>(&tracking.mMorvo),
+              static_cast<const Harbinet::EventTrackingNetworkSettings*>(&tracking.mFlurry)}) {
+            const Harbinet::EventTrackingParam* entry = network->GetEventParams(c.event);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_GE(entry->DynamicParamKeys.size(), c.values);
+        }
+    }
 }
 
 } // namespace
