@@ -54,6 +54,19 @@ std::shared_ptr<IAdScreens>& Screens()
     return screens;
 }
 
+bool DontLookAd()
+{
+    const std::shared_ptr<IAdScreens> screens = Screens();
+    return screens && screens->DontLookAd();
+}
+
+void RunIfSet(const base::Action<>& callback)
+{
+    if (callback) {
+        callback();
+    }
+}
+
 void Send(const char* eventName, std::vector<std::string> values)
 {
     if (const std::shared_ptr<IAdScreens> screens = Screens()) {
@@ -112,11 +125,8 @@ AdManager::~AdManager() = default;
 
 void AdManager::PlayRewardAd(const std::string& adpoint, base::Action<> successCallBack, base::Action<> failCallBack)
 {
-    const std::shared_ptr<IAdScreens> screens = Screens();
-    if (screens && screens->DontLookAd()) {
-        if (successCallBack) {
-            successCallBack();
-        }
+    if (DontLookAd()) {
+        RunIfSet(successCallBack);
         return;
     }
     Service& service = State();
@@ -139,8 +149,7 @@ void AdManager::PlayRewardAd(const std::string& adpoint, base::Action<> successC
 void AdManager::PlayInterstitialAd(const std::string& adpoint, base::Action<> successCallBack,
                                    base::Action<> failCallBack)
 {
-    const std::shared_ptr<IAdScreens> screens = Screens();
-    bool suppressed = screens && screens->DontLookAd();
+    bool suppressed = DontLookAd();
     if (!suppressed) {
         // Both times are read, so a clock put back pulls both to now at once.
         const bool protectedTime = IsProtectTime();
@@ -148,9 +157,7 @@ void AdManager::PlayInterstitialAd(const std::string& adpoint, base::Action<> su
         suppressed = protectedTime || (last != base::DateTime::MinValue && SecondsSince(last) < insertAdInterval);
     }
     if (suppressed) {
-        if (successCallBack) {
-            successCallBack();
-        }
+        RunIfSet(successCallBack);
         return;
     }
     Service& service = State();
@@ -265,18 +272,19 @@ void AdManager::OnRewardedAdReceivedRewardEvent(Harbinet::RewardedAdNetwork netw
 
 void AdManager::OnRewardedAdSkippedEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement*)
 {
-    GamePlay();
-    Service& service = State();
-    Send("imp_video_skip", {service.AdPoint, Harbinet::ToString(network), RewardedUnit(), Revenue()});
-    service.videoSuccess = {};
-    RunOnce(service.videoFail);
+    EndRewardedWithoutReward("imp_video_skip", network);
 }
 
 void AdManager::OnRewardedAdFailedToDisplayEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement*)
 {
+    EndRewardedWithoutReward("imp_video_fail", network);
+}
+
+void AdManager::EndRewardedWithoutReward(const char* eventName, Harbinet::RewardedAdNetwork network)
+{
     GamePlay();
     Service& service = State();
-    Send("imp_video_fail", {service.AdPoint, Harbinet::ToString(network), RewardedUnit(), Revenue()});
+    Send(eventName, {service.AdPoint, Harbinet::ToString(network), RewardedUnit(), Revenue()});
     service.videoSuccess = {};
     RunOnce(service.videoFail);
 }

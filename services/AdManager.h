@@ -120,6 +120,8 @@ private:
     void OnRewardedAdReceivedRewardEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
     void OnRewardedAdSkippedEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
     void OnRewardedAdFailedToDisplayEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement* placement);
+    // A skipped or failed rewarded advert: its request's success callback goes, its fail callback runs.
+    void EndRewardedWithoutReward(const char* eventName, Harbinet::RewardedAdNetwork network);
     void OnInterstitialShowEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
     void OnInterstitialDisplayedEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
     void OnInterstitialSkipedEvent(Harbinet::InterstitialAdNetwork network, Harbinet::AdPlacement* placement);
