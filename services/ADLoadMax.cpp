@@ -113,7 +113,7 @@ void ADLoadMax::stop()
 
 void ADLoadMax::restart(const std::string& from)
 {
-    Log(TAG + ".restart(" + Quoted(from) + ")");
+    (void)from;
     adDeley.Clear();
     initAllRewardedAds();
     initAllInterstitialAds();
