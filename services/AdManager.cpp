@@ -78,10 +78,7 @@ void Send(const char* eventName, std::vector<std::string> values)
 // that request's callback.
 void RunOnce(base::Action<>& slot)
 {
-    base::Action<> callback = std::exchange(slot, base::Action<>());
-    if (callback) {
-        callback();
-    }
+    RunIfSet(std::exchange(slot, base::Action<>()));
 }
 
 std::string Text(int32_t value)
@@ -264,10 +261,12 @@ void AdManager::OnRewardedAdReceivedRewardEvent(Harbinet::RewardedAdNetwork netw
     GamePlay();
     AdPrefs::AddRewardAdCompleteNumberAmount();
     Service& service = State();
+    // Taken first: the callback may start the next request.
+    const std::string adPoint = service.AdPoint;
     // The fail callback of a request that ended in its reward is done with too.
     service.videoFail = {};
     RunOnce(service.videoSuccess);
-    Send("complete_video", {service.AdPoint, Harbinet::ToString(network), RewardedUnit(), Revenue()});
+    Send("complete_video", {adPoint, Harbinet::ToString(network), RewardedUnit(), Revenue()});
 }
 
 void AdManager::OnRewardedAdSkippedEvent(Harbinet::RewardedAdNetwork network, Harbinet::AdPlacement*)
@@ -293,10 +292,12 @@ void AdManager::OnInterstitialShowEvent(Harbinet::InterstitialAdNetwork network,
 {
     AdPrefs::UpdateLastInterAdTime();
     Service& service = State();
+    // Taken first: the callback may start the next request.
+    const std::string adPoint = service.AdPoint;
     service.insertScreenFail = {};
     RunOnce(service.insertScreenSuccess);
     AdPrefs::AddInterAdShowNumberAmount();
-    Send("imp_interstitial", {service.AdPoint, Harbinet::ToString(network), InterstitialUnit()});
+    Send("imp_interstitial", {adPoint, Harbinet::ToString(network), InterstitialUnit()});
     GamePause();
 }
 

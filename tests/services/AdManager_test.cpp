@@ -141,6 +141,24 @@ TEST_F(AdManagerTest, RewardedWatchedToTheEnd_PaysOnceCountsAndHoldsTheStateWhil
     EXPECT_EQ(AdManager::AdPointName(), "extra_ball");
 }
 
+TEST_F(AdManagerTest, SuccessCallbackStartingTheNextRequest_TheFinishedAdvertKeepsItsPoint)
+{
+    StartService();
+    AdNetworkSdk::Instance().ScriptShow("reward-1", ShowScript::DisplayRewardHide);
+    bool again = false;
+    AdManager::PlayRewardAd("wheel", [&again] {
+        again = true;
+        AdManager::PlayRewardAd("scratch", {}, [] {});
+    });
+    Sent();
+    Run(2.0);
+    ASSERT_TRUE(again);
+    const std::vector<std::string> sent = Sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "complete_video wheel AppLovin reward-1 0.05"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "try_imp_video scratch"), sent.end());
+    EXPECT_EQ(AdManager::AdPointName(), "scratch");
+}
+
 TEST_F(AdManagerTest, RewardedSkippedOrFailing_RunsTheFailCallbackAndALaterRewardPaysNothing)
 {
     const struct
