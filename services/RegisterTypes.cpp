@@ -5,8 +5,10 @@
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
+#include "services/FlurryFixedDatas.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
+#include "services/MVLoggerSdkEditor.h"
 #include "services/Misc.h"
 #include "services/RuntimeHelper.h"
 
@@ -32,6 +34,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Advertising>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<MVLogger::MVLoggerSdkEditor>(registry);
+    FlurryFixedDatas::RegisterProvider();
     RegisterOnce<BingoGame::AdManager>(registry);
 }
 
