@@ -90,45 +90,11 @@ private:
 class AdTest : public ServicesTest
 {
 protected:
-    void SetUp() override
-    {
-        ServicesTest::SetUp();
-        RegisterNetworkEnums(engine::TypeRegistry::Main());
-    }
-
     void TearDown() override
     {
         ServicesTest::TearDown();
-        for (AdPlacement* placement : {AdPlacement::Default()}) {
-            placement->loadRe = AdPlacement::kDefaultLoadReason;
-        }
-    }
-
-    // The default networks' enumerations, for settings that name them, where the module does not register
-    // them itself.
-    static void RegisterNetworkEnums(engine::TypeRegistry& registry)
-    {
-        if (registry.FindEnum(typeid(InterstitialAdNetwork)) == nullptr) {
-            registry.Enum<InterstitialAdNetwork>(
-                "Harbinet.InterstitialAdNetwork", engine::TypeGroup::Game,
-                {{"None", InterstitialAdNetwork::None}, {"AppLovin", InterstitialAdNetwork::AppLovin}});
-        }
-        if (registry.FindEnum(typeid(RewardedAdNetwork)) == nullptr) {
-            registry.Enum<RewardedAdNetwork>(
-                "Harbinet.RewardedAdNetwork", engine::TypeGroup::Game,
-                {{"None", RewardedAdNetwork::None}, {"AppLovin", RewardedAdNetwork::AppLovin}});
-        }
-        if (registry.FindEnum(typeid(AdNetwork)) == nullptr) {
-            registry.Enum<AdNetwork>("Harbinet.AdNetwork", engine::TypeGroup::Game,
-                                     {{"None", AdNetwork::None}, {"AppLovin", AdNetwork::AppLovin}});
-        }
-        if (registry.FindEnum(typeid(AutoAdLoadingMode)) == nullptr) {
-            registry.Enum<AutoAdLoadingMode>(
-                "Harbinet.AutoAdLoadingMode", engine::TypeGroup::Game,
-                {{"None", AutoAdLoadingMode::None},
-                 {"LoadDefaultAds", AutoAdLoadingMode::LoadDefaultAds},
-                 {"LoadAllDefinedPlacements", AutoAdLoadingMode::LoadAllDefinedPlacements}});
-        }
+        // Placements live for the process; the next test starts from a new one's reason.
+        AdPlacement::Default()->loadRe = AdPlacement::kDefaultLoadReason;
     }
 
     // Writes the services' settings with the advert module on (and event tracking as asked), AppLovin the
