@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/AdManager.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
@@ -44,11 +45,12 @@ void RegisterTypes(engine::TypeRegistry& registry)
         registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
                                  {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
     }
+    RegisterOnce<BingoGame::AdManager>(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
 {
-    (void)domain;
+    BingoGame::AdManager::Bind(domain);
 }
 
 } // namespace Harbinet

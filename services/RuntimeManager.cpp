@@ -8,9 +8,11 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
+#include "services/ADLoadMax.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/CustomAppsFlyerClientImpl.h"
+#include "services/AppLovinClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
@@ -24,6 +26,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -80,6 +83,9 @@ void RuntimeManager::Init()
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
     if (settings.IsAdModuleEnable()) {
+        Advertising::SetAutoLoadFactory([] { return std::make_unique<ADLoadMax>(); });
+        Advertising::RegisterClient(AdNetwork::AppLovin,
+                                    []() -> IAdClient& { return AppLovinClientImpl::CreateClient(); });
         root->AddComponent<Advertising>();
     }
     if (settings.IsPBAModuleEnable()) {

@@ -1,6 +1,7 @@
 #include "app/bingo/Layers.h"
 
 #include "game/bingo/RegisterTypes.h"
+#include "game/screens/AdScreens.h"
 #include "game/screens/RegisterTypes.h"
 #include "platform/anim/RegisterTypes.h"
 #include "platform/audio/RegisterTypes.h"
@@ -10,12 +11,15 @@
 #include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
+#include "services/AdManager.h"
 #include "services/RegisterTypes.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/CLRBindings.h"
 #include "vantel/hotupdate/RegisterTypes.h"
 #include "vantel/ui/RegisterTypes.h"
 #include "vantel/utils/RegisterTypes.h"
+
+#include <memory>
 
 namespace app {
 
@@ -48,6 +52,7 @@ void Install()
 {
     app::RegisterTypes(engine::TypeRegistry::Main());
     QX::Vantel::ILRSolution::CLRBindings::SetGameBindings(&Bind);
+    BingoGame::AdManager::SetScreens(std::make_shared<BingoGame::AdScreens>());
 }
 
 } // namespace app

@@ -4,7 +4,9 @@
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
 #include "game/screens/MorvoFixedDatas.h"
+#include "game/screens/PoolManager.h"
 #include "game/screens/PosDataObj.h"
+#include "game/screens/TransManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/script/ScriptDomain.h"
 
@@ -21,6 +23,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     PosDataObj::RegisterType(registry);
     GuidePanelObj::RegisterType(registry);
     InGamePanelObj::RegisterType(registry);
+    PoolManager::RegisterType(registry);
+    TransManager::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
