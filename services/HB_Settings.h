@@ -5,7 +5,9 @@
 
 #include "platform/engine/Object.h"
 #include "services/EventTrackingSettings.h"
+#include "services/LoginSettings.h"
 #include "services/MiscSettings.h"
+#include "services/PeopleBasedAttributionSettings.h"
 
 #include <string>
 
@@ -27,7 +29,9 @@ public:
     static void Reset();
 
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
+    const PeopleBasedAttributionSettings& PeopleBasedAttribution() const noexcept { return mPBASettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
+    const LoginSettings& Login() const noexcept { return mLoginSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
     bool IsPBAModuleEnable() const noexcept { return mIsPBAModuleEnable; }
     bool IsEventTrackingModuleEnable() const noexcept { return mIsEventTrackingModuleEnable; }
@@ -41,7 +45,9 @@ public:
     static void RegisterType(engine::TypeRegistry& registry);
 
     MiscSettings mMiscSettings;
+    PeopleBasedAttributionSettings mPBASettings;
     EventTrackingSettings mEventTrackingSettings;
+    LoginSettings mLoginSettings;
     bool mIsAdModuleEnable = false;
     bool mIsPBAModuleEnable = false;
     bool mIsEventTrackingModuleEnable = false;

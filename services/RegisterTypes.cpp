@@ -5,7 +5,10 @@
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
+#include "services/Login.h"
 #include "services/Misc.h"
+#include "services/PBANetworkSettings.h"
+#include "services/PeopleBasedAttribution.h"
 #include "services/RuntimeHelper.h"
 
 namespace Harbinet {
@@ -27,8 +30,14 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
+    RegisterOnce<Login>(registry);
     RegisterOnce<Misc>(registry);
+    if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
+        registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
+                                 {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
+    }
 }
 
 void Bind(script::ScriptDomain& domain)

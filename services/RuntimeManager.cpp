@@ -9,10 +9,13 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
 #include "services/AppLifecycleManager.h"
+#include "services/CustomAppsFlyerClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
+#include "services/Login.h"
 #include "services/Misc.h"
+#include "services/PeopleBasedAttribution.h"
 #include "services/ProcessState.h"
 #include "services/RuntimeHelper.h"
 
@@ -66,13 +69,23 @@ void RuntimeManager::Init()
         return;
     }
     RuntimeHelper::Init();
+    if (!runtime.login) {
+        // Fetching the backend client starts its login, also when the login module is off.
+        runtime.login = [] { return static_cast<IStartupAnnouncer*>(&Login::CustomAppsFlyerClient()); };
+    }
 
     engine::GameObject* root = engine::GameObject::Create("Harbinet");
     engine::Object::DontDestroyOnLoad(root);
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
+    if (settings.IsPBAModuleEnable()) {
+        root->AddComponent<PeopleBasedAttribution>();
+    }
     if (settings.IsEventTrackingModuleEnable()) {
         root->AddComponent<EventTracking>();
+    }
+    if (settings.IsLoginModuleEnable()) {
+        root->AddComponent<Login>();
     }
     if (settings.IsMiscModuleEnable()) {
         root->AddComponent<Misc>();
