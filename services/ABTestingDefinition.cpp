@@ -1,5 +1,7 @@
 #include "services/ABTestingDefinition.h"
 
+#include "platform/engine/TypeRegistry.h"
+
 #include <array>
 
 namespace Harbinet {
@@ -27,6 +29,25 @@ ABTestingUserDefinition ParseABTestingUser(std::string_view text)
         }
     }
     return ABTestingUserDefinition::Undefined;
+}
+
+void RegisterABTestingUserDefinition(engine::TypeRegistry& registry)
+{
+    if (registry.FindEnum(typeid(ABTestingUserDefinition)) != nullptr) {
+        return;
+    }
+    using U = ABTestingUserDefinition;
+    registry.Enum<U>("Harbinet.ABTestingUserDefinition", engine::TypeGroup::Game,
+                     {{"Undefined", U::Undefined},
+                      {"A", U::A},
+                      {"B", U::B},
+                      {"C", U::C},
+                      {"D", U::D},
+                      {"E", U::E},
+                      {"F", U::F},
+                      {"G", U::G},
+                      {"H", U::H},
+                      {"I", U::I}});
 }
 
 } // namespace Harbinet

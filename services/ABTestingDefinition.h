@@ -8,6 +8,10 @@
 #include <string_view>
 #include <utility>
 
+namespace engine {
+class TypeRegistry;
+} // namespace engine
+
 namespace Harbinet {
 
 enum class ABTestingUserDefinition
@@ -29,6 +33,8 @@ std::string ToString(ABTestingUserDefinition user);
 // The group a text names: one of the ten member names (exact case) or one of the numbers 0 to 9; Undefined for
 // anything else ("42", "A, B", "").
 ABTestingUserDefinition ParseABTestingUser(std::string_view text);
+// Registers the groups' names, by which settings documents give a group ("user": "B").
+void RegisterABTestingUserDefinition(engine::TypeRegistry& registry);
 
 class ABTestingDefinition
 {

@@ -8,8 +8,10 @@
 #include "platform/tasks/Waits.h"
 #include "platform/web/WWWForm.h"
 #include "platform/web/WebRequest.h"
+#include "services/CustomAppsFlyerClientImpl.h"
 #include "services/Device.h"
 #include "services/HB_Settings.h"
+#include "services/Login.h"
 #include "services/ProcessState.h"
 
 #include <nlohmann/json.hpp>
@@ -285,7 +287,24 @@ std::optional<CustomABTestingClientImpl::Definitions> CustomABTestingClientImpl:
     return definitions;
 }
 
-void CustomABTestingClientImpl::FollowLogin() {}
+void CustomABTestingClientImpl::FollowLogin()
+{
+    // The login may have answered before this client started (it starts on the loading screen): its last
+    // outcome counts, and the events tell the rest.
+    CustomAppsFlyerClientImpl& backend = Login::CustomAppsFlyerClient();
+    switch (backend.LastLoginOutcome()) {
+    case LoginOutcome::Succeeded:
+        IsLoginSucceed = true;
+        break;
+    case LoginOutcome::Failed:
+        IsLoginSucceed = false;
+        break;
+    case LoginOutcome::NotAnswered:
+        break;
+    }
+    backend.OnLoginSucceed.Subscribe({this, &CustomABTestingClientImpl::OnLoginSucceed});
+    backend.OnLoginFailed.Subscribe({this, &CustomABTestingClientImpl::OnLoginFailed});
+}
 
 void CustomABTestingClientImpl::OnLoginSucceed()
 {

@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/ABTestingDefinition.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
@@ -26,6 +27,7 @@ template <class T> void RegisterOnce(engine::TypeRegistry& registry)
 
 void RegisterTypes(engine::TypeRegistry& registry)
 {
+    RegisterABTestingUserDefinition(registry);
     RegisterOnce<HB_GlobalSettings>(registry);
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);

@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
 #include "services/AppLifecycleManager.h"
+#include "services/CustomABTestingClientImpl.h"
 #include "services/CustomAppsFlyerClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
@@ -72,6 +73,10 @@ void RuntimeManager::Init()
     if (!runtime.login) {
         // Fetching the backend client starts its login, also when the login module is off.
         runtime.login = [] { return static_cast<IStartupAnnouncer*>(&Login::CustomAppsFlyerClient()); };
+    }
+    if (!runtime.abTesting) {
+        // The A/B client announces only once the miscellaneous module has started it.
+        runtime.abTesting = [] { return static_cast<IStartupAnnouncer*>(&Misc::CustomABTestingClient()); };
     }
 
     engine::GameObject* root = engine::GameObject::Create("Harbinet");

@@ -10,10 +10,7 @@
 #include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
-#include "services/CustomABTestingClientImpl.h"
-#include "services/Misc.h"
 #include "services/RegisterTypes.h"
-#include "services/RuntimeManager.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/CLRBindings.h"
 #include "vantel/hotupdate/RegisterTypes.h"
@@ -51,8 +48,6 @@ void Install()
 {
     app::RegisterTypes(engine::TypeRegistry::Main());
     QX::Vantel::ILRSolution::CLRBindings::SetGameBindings(&Bind);
-    Harbinet::RuntimeManager::SetABTestingAnnouncer(
-        []() -> Harbinet::IStartupAnnouncer* { return &Harbinet::Misc::CustomABTestingClient(); });
 }
 
 } // namespace app

@@ -21,8 +21,7 @@ void RegisterTypes(engine::TypeRegistry& registry);
 // framework's own layers (CLRBindings::Initialize).
 void Bind(script::ScriptDomain& domain);
 
-// Registers every layer on the main registry, installs Bind as the bridge's game bindings, and tells the
-// start-up wait where the A/B client is.
+// Registers every layer on the main registry and installs Bind as the bridge's game bindings.
 void Install();
 
 } // namespace app
