@@ -6,6 +6,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/RegionInfo.h"
 #include "platform/engine/SystemLanguage.h"
+#include "platform/web/UrlPolicy.h"
 #include "services/CustomAppsFlyerClientImpl.h"
 #include "services/Device.h"
 #include "services/IStartupAnnouncer.h"
@@ -68,14 +69,20 @@ protected:
     // login address.
     void Configure(const std::vector<nlohmann::json>& definitions, bool addresses = true)
     {
+        Configure(definitions, addresses ? Backend().Url(BackendRoute::AbGroups) : "",
+                  addresses ? Backend().Url(BackendRoute::AbUpload) : "");
+    }
+    void Configure(const std::vector<nlohmann::json>& definitions, const std::string& groupsUrl,
+                   const std::string& uploadUrl)
+    {
         Write("HB_Settings",
               {{"mIsMiscModuleEnable", true},
                {"mMiscSettings",
                 {{"mCustomABTestingSettings",
                   {{"mEnable", true},
                    {"m_ABTestingDefinitions", definitions},
-                   {"m_ServerUrl", addresses ? Backend().Url(BackendRoute::AbGroups) : ""},
-                   {"m_ServerUpdateABDataUrl", addresses ? Backend().Url(BackendRoute::AbUpload) : ""}}}}},
+                   {"m_ServerUrl", groupsUrl},
+                   {"m_ServerUpdateABDataUrl", uploadUrl}}}}},
                {"mLoginSettings", {{"mCustomAppsFlyer", {{"mLoginUrl", Backend().Url(BackendRoute::Login)}}}}}});
     }
 
@@ -405,6 +412,22 @@ TEST_F(ABTestingClientTest, NoAddresses_NoRequestNoUpload_TheDefaultsStillApply)
     Linger();
     EXPECT_TRUE(Backend().Requests(BackendRoute::AbGroups).empty());
     EXPECT_TRUE(Backend().Requests(BackendRoute::AbUpload).empty());
+}
+
+// Plain http leaves the machine for no one: such an address is refused before anything is sent.
+TEST_F(ABTestingClientTest, PlainHttpToAnotherHost_IsRefused_TheDefaultsApply)
+{
+    Configure({Definition("t1", "B")}, "http://ab.example.invalid/ab/groups", "http://ab.example.invalid/ab/upload");
+    Start();
+    LoginAnswers(true);
+    Linger();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0], (Definitions{{"t1", U::B}}));
+    std::size_t refused = 0;
+    for (const std::string& warning : Logged(engine::LogType::Warning)) {
+        refused += warning.find(web::UrlPolicy::kInsecure) != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(refused, 2u) << "the request and the upload";
 }
 
 // The miscellaneous module starts the client when it wakes, and the start-up wait ends once the groups are
