@@ -9,6 +9,7 @@
 #include "platform/web/UrlPolicy.h"
 #include "services/CustomAppsFlyerClientImpl.h"
 #include "services/Device.h"
+#include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
 #include "services/Login.h"
 #include "services/Misc.h"
@@ -202,6 +203,26 @@ TEST(ABTestingDefinitionTest, Reply_DataElementsInOrder_NoneWhenUnreadableOrEmpt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CustomABTestingClientImpl::ParseReply(c.reply), c.groups);
+    }
+}
+
+// The shipped settings: one default group, no A/B server (so the defaults apply), and "get_test_type" mapped
+// for both networks.
+TEST_F(ABTestingClientTest, ShippedSettings_GiveTheDefaultGroup_NoServer_AndMapTheGroupEvent)
+{
+    content::Resources::SetRoot(BINGO_BUILTIN_RESOURCES);
+    HB_Settings::Reset();
+    const HB_Settings& settings = HB_Settings::Instance();
+    const CustomABTestingSettings& ab = settings.Misc().CustomABTestingSettings();
+    EXPECT_EQ(ab.m_ABTestingDefinitions, (Definitions{{"reward_config", U::A}}));
+    EXPECT_TRUE(ab.m_ServerUrl.empty());
+    EXPECT_TRUE(ab.m_ServerUpdateABDataUrl.empty());
+    for (const EventTrackingNetworkSettings* network :
+         {static_cast<const EventTrackingNetworkSettings*>(&settings.EventTracking().mMorvo),
+          static_cast<const EventTrackingNetworkSettings*>(&settings.EventTracking().mFlurry)}) {
+        const EventTrackingParam* entry = network->GetEventParams("get_test_type");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->DynamicParamKeys.size(), 1u);
     }
 }
 
