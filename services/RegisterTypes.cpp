@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/ABTestingDefinition.h"
 #include "services/AdManager.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
@@ -8,8 +9,8 @@
 #include "services/FlurryFixedDatas.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
-#include "services/MVLoggerSdkEditor.h"
 #include "services/Login.h"
+#include "services/MVLoggerSdkEditor.h"
 #include "services/Misc.h"
 #include "services/PBANetworkSettings.h"
 #include "services/PeopleBasedAttribution.h"
@@ -30,6 +31,7 @@ template <class T> void RegisterOnce(engine::TypeRegistry& registry)
 
 void RegisterTypes(engine::TypeRegistry& registry)
 {
+    RegisterABTestingUserDefinition(registry);
     RegisterOnce<HB_GlobalSettings>(registry);
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);

@@ -11,8 +11,9 @@
 #include "services/ADLoadMax.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
-#include "services/CustomAppsFlyerClientImpl.h"
 #include "services/AppLovinClientImpl.h"
+#include "services/CustomABTestingClientImpl.h"
+#include "services/CustomAppsFlyerClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
@@ -76,6 +77,10 @@ void RuntimeManager::Init()
     if (!runtime.login) {
         // Fetching the backend client starts its login, also when the login module is off.
         runtime.login = [] { return static_cast<IStartupAnnouncer*>(&Login::CustomAppsFlyerClient()); };
+    }
+    if (!runtime.abTesting) {
+        // The A/B client announces only once the miscellaneous module has started it.
+        runtime.abTesting = [] { return static_cast<IStartupAnnouncer*>(&Misc::CustomABTestingClient()); };
     }
 
     engine::GameObject* root = engine::GameObject::Create("Harbinet");

@@ -1,5 +1,6 @@
 #include "game/screens/RegisterTypes.h"
 
+#include "game/screens/ABTest.h"
 #include "game/screens/DotManager.h"
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
@@ -25,6 +26,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     InGamePanelObj::RegisterType(registry);
     PoolManager::RegisterType(registry);
     TransManager::RegisterType(registry);
+    ABTest::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain& domain)

@@ -8,6 +8,8 @@
 #include "services/Device.h"
 #include "services/HB_Settings.h"
 
+#include <algorithm>
+
 namespace Harbinet::testing {
 namespace {
 
@@ -66,9 +68,11 @@ TEST_F(MiscTest, CrashReporterWithoutAKey_DoesNotStart_AndSaysWhy)
         engine::GameObject::Create("Harbinet")->AddComponent<Misc>();
         EXPECT_FALSE(sdk::CrashReporter::Configuration());
         EXPECT_FALSE(Misc::BugsnagClient().IsInitialized());
+        // The clients started after it may log too.
         const std::vector<std::string> errors = Logged(engine::LogType::Error);
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.back().find("no API key"), std::string::npos);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& error) {
+            return error.find("no API key") != std::string::npos;
+        })) << ::testing::PrintToString(errors);
     }
 }
 
