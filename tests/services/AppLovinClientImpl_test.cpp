@@ -1,97 +1,18 @@
 #include "services/AppLovinClientImpl.h"
 
-#include "ServicesFixture.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
-#include "platform/sdk/AdNetworkSdk.h"
-#include "services/Advertising.h"
-#include "services/Device.h"
-#include "services/RuntimeHelper.h"
-#include "tests/support/LocalBackend.h"
+#include "AppLovinClientFixture.h"
 #include "vantel/utils/CryptoUtils.h"
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace Harbinet::testing {
 namespace {
 
 using engine::PlayerPrefs;
-using support::BackendRoute;
-using support::LocalBackend;
-
-constexpr const char* kFirstUnit = "first-unit";
-constexpr const char* kInterstitialUnit = "interstitial-unit";
-
-class AppLovinClientTest : public ServicesTest
-{
-protected:
-    void SetUp() override
-    {
-        ServicesTest::SetUp();
-        RuntimeHelper::Init();
-        Advertising::RegisterClient(AdNetwork::AppLovin,
-                                    []() -> IAdClient& { return AppLovinClientImpl::CreateClient(); });
-    }
-
-    // Writes the services' settings: AppLovin's units (the first
-    // rewarded one with blanks around it) patched with `appLovin`.
-    void WriteSettings(const nlohmann::json& appLovin = nlohmann::json::object(),
-                       const std::string& encryptKey = {}) const
-    {
-        nlohmann::json settings = {
-            {"mEnable", true},
-            {"mInterstitialAdId", {{{"mAndroidId", kInterstitialUnit}}}},
-            {"mRewardedAdId", {{{"mAndroidId", std::string(" ") + kFirstUnit + " "}}, {{"mAndroidId", "second"}}}},
-        };
-        settings.merge_patch(appLovin);
-        Write("HB_Settings", {{"mAdvertisingSettings", {{"mAppLovin", settings}}}, {"mEncryptKey", encryptKey}});
-    }
-
-    // The client, made and started through the advert module.
-    static AppLovinClientImpl& Client() { return static_cast<AppLovinClientImpl&>(Advertising::AppLovinClient()); }
-
-    // Steps frames of dt (a little wall-clock time each, for the local backend) until done() holds or
-    // `seconds` of frame time have passed; whether it held.
-    static bool RunUntil(const std::function<bool()>& done, double seconds, double dt = 0.05)
-    {
-        for (double t = 0.0; t < seconds; t += dt) {
-            if (done()) {
-                return true;
-            }
-            engine::Loop::Step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
-
-    static sdk::AdNetworkSdk& Network() { return sdk::AdNetworkSdk::Instance(); }
-
-    static std::vector<sdk::AdCall> CallsOf(const std::string& name)
-    {
-        std::vector<sdk::AdCall> calls;
-        for (const sdk::AdCall& call : Network().Calls()) {
-            if (call.call == name) {
-                calls.push_back(call);
-            }
-        }
-        return calls;
-    }
-
-    // Loads a rewarded advert for Default that fills at once from `network` with `revenue`.
-    static void LoadRewarded(const std::string& unit, const std::string& network = "AppLovin", double revenue = 0.02)
-    {
-        Network().ScriptLoad(unit, sdk::LoadScript::Fill(0.0, network, revenue));
-        Advertising::LoadRewardedAd(Advertising::AppLovinClient(), AdPlacement::Default());
-        Step(2);
-        ASSERT_TRUE(Network().IsRewardedAdReady(unit));
-    }
-};
 
 TEST_F(AppLovinClientTest, Init_HandsTheSdkConsentTheDecipheredKeyAndTheAgeFlag_AndReadsTheRevenueTotal)
 {
