@@ -31,10 +31,10 @@ protected:
                                     []() -> IAdClient& { return AppLovinClientImpl::CreateClient(); });
     }
 
-    // Writes the services' settings: AppLovin's units (the first
-    // rewarded one with blanks around it) patched with `appLovin`.
-    void WriteSettings(const nlohmann::json& appLovin = nlohmann::json::object(),
-                       const std::string& encryptKey = {}) const
+    // Writes the services' settings: AppLovin's units (the first rewarded one with blanks around it) patched
+    // with `appLovin`, in the advert settings `advertising`.
+    void WriteSettings(const nlohmann::json& appLovin = nlohmann::json::object(), const std::string& encryptKey = {},
+                       nlohmann::json advertising = nlohmann::json::object()) const
     {
         nlohmann::json settings = {
             {"mEnable", true},
@@ -42,7 +42,8 @@ protected:
             {"mRewardedAdId", {{{"mAndroidId", std::string(" ") + kFirstUnit + " "}}, {{"mAndroidId", "second"}}}},
         };
         settings.merge_patch(appLovin);
-        Write("HB_Settings", {{"mAdvertisingSettings", {{"mAppLovin", settings}}}, {"mEncryptKey", encryptKey}});
+        advertising["mAppLovin"] = settings;
+        Write("HB_Settings", {{"mAdvertisingSettings", advertising}, {"mEncryptKey", encryptKey}});
     }
 
     // The client, made and started through the advert module.

@@ -1,11 +1,14 @@
 #include "services/AppLovinClientImpl.h"
 
 #include "AppLovinClientFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/TypeRegistry.h"
 #include "vantel/utils/CryptoUtils.h"
 
 #include <optional>
 #include <string>
 #include <tuple>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -272,6 +275,40 @@ TEST_F(AppLovinClientTest, FillingNetwork_IsTakenFromTheNamesTheSdkReports)
     Step(3);
     LoadRewarded(kFirstUnit, "A network nobody knows");
     EXPECT_EQ(client.PracticalNetwork(), AdNetwork::Mintegral) << "an unknown name keeps the last network";
+}
+
+// The advert module's wait window on this client and the ad network: an advert that becomes ready inside the
+// window is shown for Default.
+TEST_F(AppLovinClientTest, WaitWindow_AdvertReadyInsideIt_IsShownForDefault)
+{
+    if (engine::TypeRegistry::Main().FindEnum(std::type_index(typeid(RewardedAdNetwork))) == nullptr) {
+        GTEST_SKIP() << "the settings name the default networks by enumerations the type registry lacks";
+    }
+    const nlohmann::json defaults = {{"mInterstitialAdNetwork", "AppLovin"}, {"mRewardedAdNetwork", "AppLovin"}};
+    WriteSettings(nlohmann::json::object(), {}, nlohmann::json{{"mAndroidDefaultAdNetworks", defaults}});
+    engine::GameObject::Create("Harbinet")->AddComponent<Advertising>();
+    // Quarter-second frames, so that the window's one-second ticks fall on frames.
+    Run(0.25, 0.25);
+    std::vector<std::string> events;
+    Advertising::StartAdsCacheLoading() += [&events] { events.push_back("open"); };
+    Advertising::AdsCacheLoadingSuccese() +=
+        [&events](int32_t waited) { events.push_back("ready after " + std::to_string(waited)); };
+    Advertising::AdsCacheLoadingTimeout() +=
+        [&events](int32_t window) { events.push_back("timeout " + std::to_string(window)); };
+
+    Network().ScriptLoad(kFirstUnit, sdk::LoadScript::Fill(3.5, "AppLovin", 0.02));
+    EXPECT_FALSE(Advertising::IsRewardedAdReady());
+    Advertising::LoadRewardedAd();
+    Run(3.0, 0.25);
+    EXPECT_EQ(events, std::vector<std::string>{"open"});
+    EXPECT_TRUE(CallsOf("ShowRewardedAd").empty());
+    Run(1.0, 0.25);
+    EXPECT_EQ(events, (std::vector<std::string>{"open", "ready after 4"}));
+    EXPECT_EQ(CallsOf("ShowRewardedAd"),
+              (std::vector<sdk::AdCall>{{"ShowRewardedAd", kFirstUnit, "Default", std::nullopt}}));
+    EXPECT_TRUE(AppLovinClientImpl::IsPlaying());
+    Run(10.0, 0.25);
+    EXPECT_EQ(events.size(), 2u) << "the window is closed";
 }
 
 } // namespace
