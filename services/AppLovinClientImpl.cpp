@@ -272,8 +272,9 @@ std::string AppLovinClientImpl::CurrentUseRewardedID()
         secondTimes = spare.times;
     }
     if (unit != m_LastUseRewardedID) {
-        AdIdChanged(first, shown, unit, secondTimes);
+        // Kept first, so that a listener asking again hears of no second change.
         m_LastUseRewardedID = unit;
+        AdIdChanged(first, shown, unit, secondTimes);
         Advertising::autoLoad().onAdIdChanged();
     }
     return unit;

@@ -51,6 +51,8 @@ struct ShowCase
     const char* moduleEvent;
     int32_t payments;
     int32_t displays;
+    // What the auto-loader hears at the end: closed (1) or failed to display (-2).
+    int32_t playEnd;
 };
 
 class AppLovinRewardedShowTest : public AppLovinClientTest, public ::testing::WithParamInterface<ShowCase>
@@ -77,6 +79,9 @@ TEST_P(AppLovinRewardedShowTest, Show_GrantsTheRewardWhenTheAdvertCloses)
     Advertising::RewardedAdSkipped() += hear("skipped");
     Advertising::RewardedAdDisplayFailed() += hear("display failed");
     client.RewardedReceivedReward += [&heard](const sdk::AdInfo& info) { heard.push_back("reward " + info.unitId); };
+    std::vector<std::tuple<AdType, std::string, int32_t>> ends;
+    client.PlayEnded +=
+        [&ends](AdType type, const std::string& unit, int32_t result) { ends.emplace_back(type, unit, result); };
 
     Network().ScriptShow(kFirstUnit, c.script);
     Advertising::ShowRewardedAd(client, AdPlacement::Default());
@@ -106,13 +111,14 @@ TEST_P(AppLovinRewardedShowTest, Show_GrantsTheRewardWhenTheAdvertCloses)
     }
     EXPECT_EQ(PlayerPrefs::GetInt(AdPlayRule::ShowCountKey(kFirstUnit)), c.displays);
     EXPECT_FALSE(PlayerPrefs::HasKey(kFirstUnit)) << "the bare unit id is no preference key";
+    EXPECT_EQ(ends, (std::vector<std::tuple<AdType, std::string, int32_t>>{{AdType::Rewarded, kFirstUnit, c.playEnd}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, AppLovinRewardedShowTest,
-    ::testing::Values(ShowCase{"WatchedToTheEnd", sdk::ShowScript::DisplayRewardHide, "completed", 1, 1},
-                      ShowCase{"ClosedAtOnce", sdk::ShowScript::DisplayHide, "skipped", 0, 1},
-                      ShowCase{"DisplayFailed", sdk::ShowScript::DisplayFailure, "display failed", 0, 0}),
+    ::testing::Values(ShowCase{"WatchedToTheEnd", sdk::ShowScript::DisplayRewardHide, "completed", 1, 1, 1},
+                      ShowCase{"ClosedAtOnce", sdk::ShowScript::DisplayHide, "skipped", 0, 1, 1},
+                      ShowCase{"DisplayFailed", sdk::ShowScript::DisplayFailure, "display failed", 0, 0, -2}),
     [](const ::testing::TestParamInfo<ShowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppLovinClientTest, RewardedLoad_AnnouncesItsStartOnlyFromTheLoadersIdleState)
@@ -182,6 +188,7 @@ struct InterstitialCase
     const char* name;
     sdk::ShowScript script;
     std::vector<std::string> heard;
+    int32_t playEnd;
 };
 
 class AppLovinInterstitialTest : public AppLovinClientTest, public ::testing::WithParamInterface<InterstitialCase>
@@ -209,6 +216,12 @@ TEST_P(AppLovinInterstitialTest, Show_IsUnderItsPlacement_AndReportsItsRevenueAn
     Advertising::InterstitialAdSDisplayed() += hear("displayed");
     Advertising::InterstitialAdCompleted() += hear("completed");
     Advertising::InterstitialAdSDisplayFailed() += hear("display failed");
+    std::vector<int32_t> ends;
+    client.PlayEnded += [&ends](AdType type, const std::string& unit, int32_t result) {
+        EXPECT_EQ(type, AdType::Interstitial);
+        EXPECT_EQ(unit, kInterstitialUnit);
+        ends.push_back(result);
+    };
     client.InterstitialRevenuePaid += [&heard](const sdk::AdInfo& info) {
         heard.push_back("revenue " + info.unitId + " " + info.networkName + " " + info.networkPlacement);
     };
@@ -221,6 +234,7 @@ TEST_P(AppLovinInterstitialTest, Show_IsUnderItsPlacement_AndReportsItsRevenueAn
     Step(6);
     EXPECT_FALSE(AppLovinClientImpl::IsPlaying());
     EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(ends, std::vector<int32_t>{c.playEnd});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,9 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InterstitialCase{"ShownAndClosed",
                                        sdk::ShowScript::DisplayHide,
                                        {"revenue interstitial-unit Unity Ads local",
-                                        "displayed UnityAds Game_Over playing", "completed UnityAds Game_Over"}},
+                                        "displayed UnityAds Game_Over playing", "completed UnityAds Game_Over"},
+                                       1},
                       InterstitialCase{
-                          "DisplayFailed", sdk::ShowScript::DisplayFailure, {"display failed UnityAds Game_Over"}}),
+                          "DisplayFailed", sdk::ShowScript::DisplayFailure, {"display failed UnityAds Game_Over"}, -2}),
     [](const ::testing::TestParamInfo<InterstitialCase>& info) { return std::string(info.param.name); });
 
 TEST_F(AppLovinClientTest, WithoutUnits_NothingLoadsOrShows)
