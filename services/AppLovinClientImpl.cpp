@@ -7,6 +7,7 @@
 #include "platform/sdk/AdNetworkSdk.h"
 #include "platform/sdk/Flurry.h"
 #include "platform/tasks/Waits.h"
+#include "platform/web/UrlPolicy.h"
 #include "platform/web/WWWForm.h"
 #include "platform/web/WebRequest.h"
 #include "services/Advertising.h"
@@ -165,6 +166,14 @@ void AppLovinClientImpl::InternalInit()
     SubscribeSdk();
 
     m_EnableSpareID = !mAdSettings.mRequestAdPlayRuleUrl.empty();
+    if (m_EnableSpareID) {
+        if (const std::optional<std::string> refusal =
+                web::UrlPolicy::Check(mAdSettings.mRequestAdPlayRuleUrl).refusal) {
+            // Every request would be refused the same way: the rules stay off rather than retrying forever.
+            engine::Debug::LogError("AppLovinClientImpl: the ad-play rule address is refused (" + *refusal + ")");
+            m_EnableSpareID = false;
+        }
+    }
     if (m_EnableSpareID) {
         m_ruleRequest = RequestAdPlayRules(kAdPlayRuleStartDelay);
     }

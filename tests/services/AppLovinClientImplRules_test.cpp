@@ -268,6 +268,16 @@ TEST_F(AppLovinRulesTest, WithoutAnAddress_NoRulesAreAsked)
     StartClient();
     Run(20.0);
     EXPECT_EQ(RuleRequests(), 0u);
+    EXPECT_TRUE(Logged(engine::LogType::Error).empty());
+}
+
+TEST_F(AppLovinRulesTest, PlainHttpAddressOffThisMachine_IsRefusedOnce_AndNoRulesAreAsked)
+{
+    WriteSettings({{"mRequestAdPlayRuleUrl", "http://rules.example.com/ad/play-rules"}});
+    StartClient();
+    Run(20.0);
+    EXPECT_EQ(Logged(engine::LogType::Error).size(), 1u);
+    EXPECT_EQ(Client().CurrentUseRewardedID(), kFirstUnit);
 }
 
 } // namespace
