@@ -17,6 +17,16 @@ namespace {
 
 using engine::PlayerPrefs;
 
+// A handler of a module event that writes down what it heard: the event, the network, the placement and
+// whether an advert was playing then.
+template <class Network> base::Action<Network, AdPlacement*> Hear(std::vector<std::string>& heard, const char* what)
+{
+    return [&heard, what](Network network, AdPlacement* placement) {
+        heard.push_back(std::string(what) + " " + ToString(network) + " " + placement->Name() +
+                        (AppLovinClientImpl::IsPlaying() ? " playing" : ""));
+    };
+}
+
 TEST_F(AppLovinClientTest, Init_HandsTheSdkConsentTheDecipheredKeyAndTheAgeFlag_AndReadsTheRevenueTotal)
 {
     const std::string servicesKey = "0123456789abcdef";
@@ -68,12 +78,7 @@ TEST_P(AppLovinRewardedShowTest, Show_GrantsTheRewardWhenTheAdvertCloses)
     LoadRewarded(kFirstUnit, "Google Admob", 0.02);
 
     std::vector<std::string> heard;
-    const auto hear = [&heard](const char* what) {
-        return [&heard, what](RewardedAdNetwork network, AdPlacement* placement) {
-            heard.push_back(std::string(what) + " " + ToString(network) + " " + placement->Name() +
-                            (AppLovinClientImpl::IsPlaying() ? " playing" : ""));
-        };
-    };
+    const auto hear = [&heard](const char* what) { return Hear<RewardedAdNetwork>(heard, what); };
     Advertising::RewardedAdDisplayed() += hear("displayed");
     Advertising::RewardedAdCompleted() += hear("completed");
     Advertising::RewardedAdSkipped() += hear("skipped");
@@ -207,12 +212,7 @@ TEST_P(AppLovinInterstitialTest, Show_IsUnderItsPlacement_AndReportsItsRevenueAn
     ASSERT_TRUE(Advertising::IsInterstitialAdReady(client, placement));
 
     std::vector<std::string> heard;
-    const auto hear = [&heard](const char* what) {
-        return [&heard, what](InterstitialAdNetwork network, AdPlacement* at) {
-            heard.push_back(std::string(what) + " " + ToString(network) + " " + at->Name() +
-                            (AppLovinClientImpl::IsPlaying() ? " playing" : ""));
-        };
-    };
+    const auto hear = [&heard](const char* what) { return Hear<InterstitialAdNetwork>(heard, what); };
     Advertising::InterstitialAdSDisplayed() += hear("displayed");
     Advertising::InterstitialAdCompleted() += hear("completed");
     Advertising::InterstitialAdSDisplayFailed() += hear("display failed");
