@@ -141,6 +141,9 @@ TEST_F(AppLovinClientTest, RewardedLoad_AnnouncesItsStartOnlyFromTheLoadersIdleS
         EXPECT_EQ(unit, kFirstUnit);
         reported.push_back(result);
     };
+    std::vector<int32_t> failures;
+    client.RewardedLoadedFailed +=
+        [&failures](const std::string&, const sdk::AdError& error) { failures.push_back(error.code); };
 
     for (const int32_t state : {-1, -2}) {
         SCOPED_TRACE(state);
@@ -150,6 +153,7 @@ TEST_F(AppLovinClientTest, RewardedLoad_AnnouncesItsStartOnlyFromTheLoadersIdleS
         Step(2);
     }
     EXPECT_TRUE(starts.empty()) << "a load under way or after a failure is not announced";
+    EXPECT_EQ(failures, (std::vector<int32_t>{sdk::AdErrorCode::kNoFill, sdk::AdErrorCode::kNoFill}));
     EXPECT_EQ(CallsOf("LoadRewardedAd").size(), 2u) << "the network is asked all the same";
 
     Advertising::autoLoad().adRequest.Set("Rewarded", 1);
@@ -262,6 +266,29 @@ TEST_F(AppLovinClientTest, WithoutUnits_NothingLoadsOrShows)
     EXPECT_FALSE(client.IsInterstitialAdReady(AdPlacement::Default()));
     EXPECT_EQ(Network().Calls().size(), 4u) << "the start's four calls only";
     EXPECT_FALSE(AppLovinClientImpl::IsPlaying());
+}
+
+TEST_F(AppLovinClientTest, Placements_AreAllServed_AndTheCustomOnesComeFromTheUnitTables)
+{
+    const auto table = [](std::initializer_list<const char*> placements) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const char* placement : placements) {
+            list.push_back({{"Key", placement}, {"Value", {{"mAndroidId", std::string("unit-") + placement}}}});
+        }
+        return nlohmann::json{{"list", list}};
+    };
+    WriteSettings(
+        {{"mCustomRewardedAdIds", table({"Pause", "Quests"})}, {"mCustomInterstitialAdIds", table({"Game_Over"})}});
+    AppLovinClientImpl& client = Client();
+    EXPECT_EQ(
+        client.DefinedCustomRewardedAdPlacements(),
+        (std::vector<AdPlacement*>{AdPlacement::PlacementWithName("Pause"), AdPlacement::PlacementWithName("Quests")}));
+    EXPECT_EQ(client.DefinedCustomInterstitialAdPlacements(),
+              std::vector<AdPlacement*>{AdPlacement::PlacementWithName("Game_Over")});
+    for (const AdType type : {AdType::Interstitial, AdType::Rewarded}) {
+        EXPECT_TRUE(client.IsValidPlacement(AdPlacement::PlacementWithName("Settings"), type));
+        EXPECT_FALSE(client.IsValidPlacement(nullptr, type)) << "no placement is no place to serve";
+    }
 }
 
 TEST_F(AppLovinClientTest, FillingNetwork_IsTakenFromTheNamesTheSdkReports)
