@@ -6,7 +6,9 @@
 #include "platform/engine/Object.h"
 #include "services/AdSettings.h"
 #include "services/EventTrackingSettings.h"
+#include "services/LoginSettings.h"
 #include "services/MiscSettings.h"
+#include "services/PeopleBasedAttributionSettings.h"
 
 #include <string>
 
@@ -29,7 +31,9 @@ public:
 
     const AdSettings& Advertising() const noexcept { return mAdvertisingSettings; }
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
+    const PeopleBasedAttributionSettings& PeopleBasedAttribution() const noexcept { return mPBASettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
+    const LoginSettings& Login() const noexcept { return mLoginSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
     bool IsPBAModuleEnable() const noexcept { return mIsPBAModuleEnable; }
     bool IsEventTrackingModuleEnable() const noexcept { return mIsEventTrackingModuleEnable; }
@@ -44,7 +48,9 @@ public:
 
     AdSettings mAdvertisingSettings;
     MiscSettings mMiscSettings;
+    PeopleBasedAttributionSettings mPBASettings;
     EventTrackingSettings mEventTrackingSettings;
+    LoginSettings mLoginSettings;
     bool mIsAdModuleEnable = false;
     bool mIsPBAModuleEnable = false;
     bool mIsEventTrackingModuleEnable = false;

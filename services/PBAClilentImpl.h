@@ -1,8 +1,10 @@
 #pragma once
 // The base of attribution clients: started once by Init when its SDK is available; hands conversion notices
-// and its start to the main thread as events.
+// and its start to the main thread as events. A client that is gone raises nothing of what it queued.
 
 #include "platform/base/Event.h"
+#include "platform/base/Lifetime.h"
+#include "platform/tasks/Task.h"
 #include "services/PBANetwork.h"
 
 #include <map>
@@ -10,12 +12,15 @@
 
 namespace Harbinet {
 
-class PBAClilentImpl
+class PBAClilentImpl : public base::Trackable
 {
 public:
     using EventValues = std::map<std::string, std::string>;
 
-    virtual ~PBAClilentImpl() = default;
+    // Seconds from the start to InitEvent.
+    static constexpr double kInitEventDelay = 0.1;
+
+    ~PBAClilentImpl() override = default;
 
     virtual PBANetwork Network() const = 0;
     virtual std::string NoSdkMessage() const = 0;
@@ -25,7 +30,7 @@ public:
     virtual void SendEvent(const std::string& name, const EventValues& values) = 0;
     // Raises CategoryChangedEvent(success, data) on the main thread; callable from any thread.
     virtual void OnCategoryChanged(bool success, const std::string& data);
-    // Raises InitEvent(this) on the main thread 0.1 s later.
+    // Raises InitEvent(this) on the main thread kInitEventDelay seconds later (scaled time).
     virtual void OnInt();
 
     bool IsInitialized() const noexcept { return mIsInitialized; }
@@ -39,6 +44,9 @@ protected:
     virtual void InternalInit() = 0;
 
     bool mIsInitialized = false;
+
+private:
+    tasks::Task<void> m_initNotice;
 };
 
 } // namespace Harbinet

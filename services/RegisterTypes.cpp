@@ -4,9 +4,14 @@
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
+#include "services/FlurryFixedDatas.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
+#include "services/MVLoggerSdkEditor.h"
+#include "services/Login.h"
 #include "services/Misc.h"
+#include "services/PBANetworkSettings.h"
+#include "services/PeopleBasedAttribution.h"
 #include "services/RuntimeHelper.h"
 
 namespace Harbinet {
@@ -29,8 +34,16 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
     RegisterOnce<Advertising>(registry);
+    RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
+    RegisterOnce<Login>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<MVLogger::MVLoggerSdkEditor>(registry);
+    FlurryFixedDatas::RegisterProvider();
+    if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
+        registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
+                                 {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
+    }
 }
 
 void Bind(script::ScriptDomain& domain)

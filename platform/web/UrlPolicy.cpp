@@ -96,6 +96,33 @@ UrlPolicy::Verdict UrlPolicy::Check(std::string_view url)
     return {std::nullopt, true};
 }
 
+std::optional<std::string> UrlPolicy::Origin(std::string_view url)
+{
+    std::unique_ptr<CURLU, UrlDeleter> parsed(curl_url());
+    const std::string text(url);
+    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const Part scheme = GetPart(parsed.get(), CURLUPART_SCHEME);
+    const Part host = GetPart(parsed.get(), CURLUPART_HOST);
+    if (!scheme || !host || *host == '\0' ||
+        (std::strcmp(scheme.get(), "https") != 0 && std::strcmp(scheme.get(), "http") != 0)) {
+        return std::nullopt;
+    }
+    char* port = nullptr;
+    if (curl_url_get(parsed.get(), CURLUPART_PORT, &port, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const Part portPart(port);
+    std::string origin = std::string(scheme.get()) + "://" + host.get() + ":" + portPart.get();
+    for (char& c : origin) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return origin;
+}
+
 bool UrlPolicy::IsLoopbackHost(std::string_view host)
 {
     if (EqualsAsciiIgnoreCase(host, "localhost")) {

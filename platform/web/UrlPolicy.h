@@ -29,6 +29,10 @@ public:
     // other than http or https) or kInsecure (plain http to a host that is not loopback).
     static Verdict Check(std::string_view url);
 
+    // The origin of an absolute http or https URL as "scheme://host:port", scheme and host in lower case and
+    // the scheme's default port filled in; nothing for a URL that is malformed or of another scheme.
+    static std::optional<std::string> Origin(std::string_view url);
+
     // "localhost" (any case) or an IPv4 literal in 127.0.0.0/8 or the IPv6 literal ::1 (bracketed or not,
     // an IPv4-mapped loopback included). Names are not resolved.
     static bool IsLoopbackHost(std::string_view host);

@@ -1,10 +1,12 @@
 #include "platform/web/UrlPolicy.h"
 
-#include <gtest/gtest.h>
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+
+#include <optional>
+#include <string>
 
 namespace web {
 namespace {
@@ -90,6 +92,29 @@ TEST(UrlPolicyTest, Check_Urls_RefusesAllButHttpsAndLoopbackHttp)
         } else {
             EXPECT_EQ(verdict.refusal, c.refusal);
         }
+    }
+}
+
+TEST(UrlPolicyTest, Origin_SchemeHostAndPort_WithTheDefaultPortFilledIn)
+{
+    const struct
+    {
+        const char* url;
+        std::optional<std::string> origin;
+    } cases[] = {
+        {"https://API.Example.com/user/login?x=1", "https://api.example.com:443"},
+        {"https://api.example.com:443/other", "https://api.example.com:443"},
+        {"https://api.example.com:8443/", "https://api.example.com:8443"},
+        {"http://127.0.0.1:4711/user/type", "http://127.0.0.1:4711"},
+        {"http://user@127.0.0.1:4711/", "http://127.0.0.1:4711"},
+        {"http://api.example.com.evil.test/", "http://api.example.com.evil.test:80"},
+        {"ftp://api.example.com/", std::nullopt},
+        {"no-scheme/path", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        EXPECT_EQ(UrlPolicy::Origin(c.url), c.origin);
     }
 }
 
