@@ -2,13 +2,11 @@
 
 #include "AppLovinClientFixture.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/TypeRegistry.h"
 #include "vantel/utils/CryptoUtils.h"
 
 #include <optional>
 #include <string>
 #include <tuple>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -323,9 +321,6 @@ TEST_F(AppLovinClientTest, FillingNetwork_IsTakenFromTheNamesTheSdkReports)
 // window is shown for Default.
 TEST_F(AppLovinClientTest, WaitWindow_AdvertReadyInsideIt_IsShownForDefault)
 {
-    if (engine::TypeRegistry::Main().FindEnum(std::type_index(typeid(RewardedAdNetwork))) == nullptr) {
-        GTEST_SKIP() << "the settings name the default networks by enumerations the type registry lacks";
-    }
     const nlohmann::json defaults = {{"mInterstitialAdNetwork", "AppLovin"}, {"mRewardedAdNetwork", "AppLovin"}};
     WriteSettings(nlohmann::json::object(), {}, nlohmann::json{{"mAndroidDefaultAdNetworks", defaults}});
     engine::GameObject::Create("Harbinet")->AddComponent<Advertising>();
