@@ -2,10 +2,12 @@
 // and the switch to the spare unit at the primary unit's daily cap.
 
 #include "AppLovinClientFixture.h"
+#include "platform/content/Resources.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Time.h"
 #include "services/AdPlayRule.h"
 #include "services/Device.h"
+#include "services/HB_Settings.h"
 #include "tests/support/LocalBackend.h"
 
 #include <map>
@@ -260,6 +262,17 @@ TEST_F(AppLovinRulesTest, Displays_OfThePrimaryUnit_SwitchToTheSpareAtTheCap_And
     EXPECT_EQ(changes.back(), (UnitChange{kFirstUnit, 3, "A", 0}));
     LoadRewarded("A");
     EXPECT_EQ(CallsOf("LoadRewardedAd").back().unitId, "A");
+}
+
+TEST_F(AppLovinRulesTest, ShippedSettings_GiveTheUnits_AndLeaveTheRulesOff)
+{
+    content::Resources::SetRoot(BINGO_BUILTIN_RESOURCES);
+    HB_Settings::Reset();
+    const AppLovinSettings& settings = HB_Settings::Instance().Advertising().mAppLovin;
+    EXPECT_TRUE(Logged(engine::LogType::Error).empty());
+    EXPECT_EQ(settings.mRewardedAdId.size(), 2u);
+    EXPECT_EQ(settings.mInterstitialAdId.size(), 1u);
+    EXPECT_EQ(settings.mRequestAdPlayRuleUrl, "");
 }
 
 TEST_F(AppLovinRulesTest, WithoutAnAddress_NoRulesAreAsked)
