@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace Harbinet {
 
@@ -22,13 +23,11 @@ bool ReadInt(const nlohmann::json& object, const char* name, int32_t& out)
     if (it == object.end() || it->is_null()) {
         return true;
     }
-    if (!it->is_number_integer()) {
+    if (!it->is_number_integer() ||
+        (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX))) {
         return false;
     }
     const int64_t value = it->get<int64_t>();
-    if (it->is_number_unsigned() && it->get<uint64_t>() > static_cast<uint64_t>(INT32_MAX)) {
-        return false;
-    }
     if (value < INT32_MIN || value > INT32_MAX) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/sdk/AdNetworkSdk.h"
 #include "platform/sdk/Flurry.h"
 #include "platform/tasks/Waits.h"
+#include "platform/web/UrlPolicy.h"
 #include "platform/web/WWWForm.h"
 #include "platform/web/WebRequest.h"
 #include "services/Advertising.h"
@@ -166,6 +167,14 @@ void AppLovinClientImpl::InternalInit()
 
     m_EnableSpareID = !mAdSettings.mRequestAdPlayRuleUrl.empty();
     if (m_EnableSpareID) {
+        if (const std::optional<std::string> refusal =
+                web::UrlPolicy::Check(mAdSettings.mRequestAdPlayRuleUrl).refusal) {
+            // Every request would be refused the same way: the rules stay off rather than retrying forever.
+            engine::Debug::LogError("AppLovinClientImpl: the ad-play rule address is refused (" + *refusal + ")");
+            m_EnableSpareID = false;
+        }
+    }
+    if (m_EnableSpareID) {
         m_ruleRequest = RequestAdPlayRules(kAdPlayRuleStartDelay);
     }
 
@@ -272,8 +281,9 @@ std::string AppLovinClientImpl::CurrentUseRewardedID()
         secondTimes = spare.times;
     }
     if (unit != m_LastUseRewardedID) {
-        AdIdChanged(first, shown, unit, secondTimes);
+        // Kept first, so that a listener asking again hears of no second change.
         m_LastUseRewardedID = unit;
+        AdIdChanged(first, shown, unit, secondTimes);
         Advertising::autoLoad().onAdIdChanged();
     }
     return unit;
