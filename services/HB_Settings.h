@@ -4,6 +4,7 @@
 // lasts at most. Read-only once loaded. Main thread.
 
 #include "platform/engine/Object.h"
+#include "services/AdSettings.h"
 #include "services/EventTrackingSettings.h"
 #include "services/MiscSettings.h"
 #include "services/PeopleBasedAttributionSettings.h"
@@ -27,6 +28,7 @@ public:
     // Tests: forgets the kept settings (the engine's Reset does too).
     static void Reset();
 
+    const AdSettings& Advertising() const noexcept { return mAdvertisingSettings; }
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
     const PeopleBasedAttributionSettings& PeopleBasedAttribution() const noexcept { return mPBASettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
@@ -42,6 +44,7 @@ public:
 
     static void RegisterType(engine::TypeRegistry& registry);
 
+    AdSettings mAdvertisingSettings;
     MiscSettings mMiscSettings;
     PeopleBasedAttributionSettings mPBASettings;
     EventTrackingSettings mEventTrackingSettings;

@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
@@ -29,6 +30,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<HB_Settings>(registry);
     RegisterOnce<RuntimeHelper>(registry);
     RegisterOnce<AppLifecycleManager>(registry);
+    RegisterOnce<Advertising>(registry);
     RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Misc>(registry);

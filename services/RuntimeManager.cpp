@@ -8,6 +8,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/Time.h"
 #include "platform/tasks/Waits.h"
+#include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
@@ -72,6 +73,9 @@ void RuntimeManager::Init()
     engine::Object::DontDestroyOnLoad(root);
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
+    if (settings.IsAdModuleEnable()) {
+        root->AddComponent<Advertising>();
+    }
     if (settings.IsPBAModuleEnable()) {
         root->AddComponent<PeopleBasedAttribution>();
     }
