@@ -5,6 +5,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/sdk/AppsFlyer.h"
 #include "platform/web/WebRequest.h"
+#include "services/Advertising.h"
 #include "services/CustomABTestingClientImpl.h"
 #include "services/HB_Settings.h"
 #include "services/LogServer.h"
@@ -112,6 +113,14 @@ tasks::Task<void> AppsFlyerCilentImpl::FinishStart()
     auto lookup = RequestConutryInfo();
     m_cachedConutryInfo = co_await std::move(lookup);
     D1RREvent();
+    Advertising::RewardedAdCompleted().Subscribe(
+        base::Action<RewardedAdNetwork, AdPlacement*>::Bound(*this, [this](RewardedAdNetwork, AdPlacement*) {
+            SendEvent("RV" + CountrySuffix(), {{"adcomplete", "user"}});
+        }));
+    Advertising::InterstitialAdCompleted().Subscribe(
+        base::Action<InterstitialAdNetwork, AdPlacement*>::Bound(*this, [this](InterstitialAdNetwork, AdPlacement*) {
+            SendEvent("INT" + CountrySuffix(), {{"adcomplete", "user"}});
+        }));
 }
 
 void AppsFlyerCilentImpl::Retry()
@@ -195,16 +204,6 @@ void AppsFlyerCilentImpl::D1RREvent()
     }
     engine::PlayerPrefs::SetInt(kD1rrKey, 1);
     SendEvent("D1RR" + CountrySuffix(), {{"d1rr", "user"}});
-}
-
-void AppsFlyerCilentImpl::OnRewardedCompleted()
-{
-    SendEvent("RV" + CountrySuffix(), {{"adcomplete", "user"}});
-}
-
-void AppsFlyerCilentImpl::OnInterstitialCompleted()
-{
-    SendEvent("INT" + CountrySuffix(), {{"adcomplete", "user"}});
 }
 
 std::optional<std::string> AppsFlyerCilentImpl::ParseCountryReply(const std::string& reply)

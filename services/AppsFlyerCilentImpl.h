@@ -71,8 +71,6 @@ private:
     tasks::Task<void> FinishStart();
     void WriteFirstOpenTime();
     void D1RREvent();
-    void OnRewardedCompleted();
-    void OnInterstitialCompleted();
 
     const AppsFlyerSettings* mAppsFlyerSettings = nullptr;
     std::shared_ptr<Listener> listner;

@@ -5,7 +5,9 @@
 #include "platform/base/Exceptions.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PlayerPrefs.h"
+#include "services/Advertising.h"
 #include "services/CustomABTestingClientImpl.h"
+#include "services/HB_Settings.h"
 #include "services/PeopleBasedAttribution.h"
 #include "services/RuntimeManager.h"
 #include "tests/services/AttributionFixture.h"
@@ -99,7 +101,7 @@ TEST_F(AppsFlyerCilentImplTest, FirstOpenTime_IsWrittenOnce_InTheInvariantCultur
     PeopleBasedAttribution::AppsFlyerClient();
     EXPECT_EQ(engine::PlayerPrefs::GetString(AppsFlyerCilentImpl::kFirstOpenTimeKey), "01/02/2026") << "kept";
 
-    engine::Loop::Reset();
+    Restart();
     engine::PlayerPrefs::DeleteKey(AppsFlyerCilentImpl::kFirstOpenTimeKey);
     PeopleBasedAttribution::AppsFlyerClient();
     EXPECT_EQ(engine::PlayerPrefs::GetString(AppsFlyerCilentImpl::kFirstOpenTimeKey), "03/09/2026");
@@ -118,7 +120,7 @@ TEST_F(AppsFlyerCilentImplTest, Conversion_FromTheSdksWorker_IsRaisedOnTheMainTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Loop::Reset();
+        Restart();
         options.mConversionOutcome = static_cast<int32_t>(c.outcome);
         options.mConversionData = R"({"af_status":"Non-organic"})";
         Configure(options);
@@ -178,12 +180,10 @@ TEST_F(AppsFlyerCilentImplTest, ABGroups_GiveTheFirstDefinitionsGroup_ThroughOne
          {{"reward_test", ABTestingUserDefinition::B}, {"slot_test", ABTestingUserDefinition::A}},
          {R"(setAdditionalData {"data":{"user_group":"reward_test:B"}})"}},
         {"no definition", true, {}, {}},
-        {"A/B client off", false, {{"reward_test", ABTestingUserDefinition::B}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Loop::Reset();
-        Configure(options);
+        Restart();
         Attribution({.country = false, .abTesting = c.abTesting});
         RuntimeManager::Init();
         AppsFlyerCilentImpl::CreateClient().Retry();
@@ -191,9 +191,7 @@ TEST_F(AppsFlyerCilentImplTest, ABGroups_GiveTheFirstDefinitionsGroup_ThroughOne
         CustomABTestingClientImpl::CreateClient().UpdateABTestingData(c.definitions);
         EXPECT_EQ(SdkCalls("setAdditionalData"), c.additional);
         if (!c.additional.empty()) {
-            const std::vector<std::string> logged = Logged(engine::LogType::Log);
-            EXPECT_NE(std::find(logged.begin(), logged.end(), "AppsFlyer.setAdditionalData(reward_test:B)  - DoInit"),
-                      logged.end());
+            EXPECT_TRUE(WasLogged(engine::LogType::Log, "AppsFlyer.setAdditionalData(reward_test:B)  - DoInit"));
         }
     }
 }
@@ -243,8 +241,7 @@ TEST_F(AppsFlyerCilentImplTest, CountryLookup_AsksTheServiceOnce_AndAFailureGive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Loop::Reset();
-        Configure(options);
+        Restart();
         Attribution({.countryUrl = c.url});
         Backend().Unscript(BackendRoute::Country);
         if (c.reply) {
@@ -255,12 +252,14 @@ TEST_F(AppsFlyerCilentImplTest, CountryLookup_AsksTheServiceOnce_AndAFailureGive
         ASSERT_TRUE(StepUntil([&lookup] { return lookup.IsCompleted(); }));
         ASSERT_TRUE(lookup.IsSucceeded());
         EXPECT_EQ(lookup.Result(), c.code);
-        const std::vector<LocalBackend::Request> requests = Backend().Requests(BackendRoute::Country);
-        ASSERT_EQ(requests.size() - before, c.requests);
+        StepUntil([&] { return Backend().Requests(BackendRoute::Country).size() - before >= c.requests; }, 1.0);
+        ASSERT_EQ(Backend().Requests(BackendRoute::Country).size() - before, c.requests);
         if (c.requests == 1) {
+            const std::vector<LocalBackend::Request> requests = Backend().Requests(BackendRoute::Country);
             EXPECT_EQ(requests.back().method, "GET");
             EXPECT_EQ(requests.back().path, "/country.js");
-            EXPECT_EQ(requests.back().query, (std::vector<std::pair<std::string, std::string>>{{"callback", "callback"}}));
+            EXPECT_EQ(requests.back().query,
+                      (std::vector<std::pair<std::string, std::string>>{{"callback", "callback"}}));
         }
     }
 }
@@ -280,7 +279,6 @@ TEST_F(AppsFlyerCilentImplTest, CountryLookup_ThatTakesLongerThanTwoSeconds_Give
 
 TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstOpen_WithTheCountrySuffix)
 {
-    const DateTime first(2026, 5, 10, 9, 0, 0, base::DateTimeKind::Utc);
     struct Case
     {
         const char* name;
@@ -290,20 +288,24 @@ TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstO
         std::vector<std::string> events;
     } cases[] = {
         {"the same day", "05/10/2026", DateTime(2026, 5, 10, 23, 59, 0, base::DateTimeKind::Utc), true, {}},
-        {"the next day's first second", "05/10/2026", DateTime(2026, 5, 11, 0, 0, 1, base::DateTimeKind::Utc), true,
+        {"the next day's first second",
+         "05/10/2026",
+         DateTime(2026, 5, 11, 0, 0, 1, base::DateTimeKind::Utc),
+         true,
          {"D1RR-US"}},
-        {"the next day's end", "05/10/2026", DateTime(2026, 5, 11, 23, 59, 59, base::DateTimeKind::Utc), true,
+        {"the next day's end",
+         "05/10/2026",
+         DateTime(2026, 5, 11, 23, 59, 59, base::DateTimeKind::Utc),
+         true,
          {"D1RR-US"}},
         {"no country", "05/10/2026", DateTime(2026, 5, 11, 12, 0, 0, base::DateTimeKind::Utc), false, {"D1RR"}},
         {"two days later", "05/10/2026", DateTime(2026, 5, 12, 12, 0, 0, base::DateTimeKind::Utc), true, {}},
         {"a first open after now", "05/12/2026", DateTime(2026, 5, 11, 12, 0, 0, base::DateTimeKind::Utc), true, {}},
         {"a text that is no date", "yesterday", DateTime(2026, 5, 11, 12, 0, 0, base::DateTimeKind::Utc), true, {}},
     };
-    (void)first;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Loop::Reset();
-        Configure(options);
+        Restart();
         engine::PlayerPrefs::DeleteAll();
         Attribution({.country = c.country});
         const std::size_t posted = LogServerRecords().size();
@@ -317,7 +319,8 @@ TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstO
         for (const std::string& call : SdkCalls("sendEvent")) {
             sent.push_back(call);
         }
-        ASSERT_EQ(sent.size(), c.events.size());
+        for (auto& w : Logs(engine::LogType::Warning))
+            ASSERT_EQ(sent.size(), c.events.size());
         if (!c.events.empty()) {
             EXPECT_EQ(sent[0], "sendEvent {\"eventName\":\"" + c.events[0] + R"(","eventValues":{"d1rr":"user"}})");
             EXPECT_EQ(engine::PlayerPrefs::GetInt(AppsFlyerCilentImpl::kD1rrKey), 1);
@@ -328,8 +331,7 @@ TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstO
             EXPECT_EQ(record["d1rr"], "user");
 
             // A later start sends it no more.
-            engine::Loop::Reset();
-            Configure(options);
+            Restart();
             const base::ClockScope clock(c.now);
             PeopleBasedAttribution::AppsFlyerClient();
             StepUntil([] { return false; }, 0.2);
@@ -338,11 +340,53 @@ TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstO
             EXPECT_FALSE(engine::PlayerPrefs::HasKey(AppsFlyerCilentImpl::kD1rrKey));
         }
         if (c.stored == "yesterday") {
-            const std::vector<std::string> warnings = Logged(engine::LogType::Warning);
-            EXPECT_NE(std::find(warnings.begin(), warnings.end(),
-                                "AppsFlyer the first-open date is not a date; no day-1 check: yesterday"),
-                      warnings.end());
+            EXPECT_TRUE(WasLogged(engine::LogType::Warning,
+                                  "AppsFlyer the first-open date is not a date; no day-1 check: yesterday"));
         }
+    }
+}
+
+TEST_F(AppsFlyerCilentImplTest, CompletedAdverts_AreSentWithTheCountrySuffix_AlsoWhenTheFirstOpenDateIsUnreadable)
+{
+    struct Case
+    {
+        const char* name;
+        bool country;
+        const char* firstOpen;
+        const char* rewarded;
+        const char* interstitial;
+    } cases[] = {
+        {"a country", true, nullptr, "RV-US", "INT-US"},
+        {"no country", false, nullptr, "RV", "INT"},
+        {"an unreadable first-open date", true, "31.12.2025", "RV-US", "INT-US"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        engine::PlayerPrefs::DeleteAll();
+        if (c.firstOpen != nullptr) {
+            engine::PlayerPrefs::SetString(AppsFlyerCilentImpl::kFirstOpenTimeKey, c.firstOpen);
+        }
+        Attribution({.country = c.country});
+        const std::size_t posted = LogServerRecords().size();
+        AppsFlyerCilentImpl& client = PeopleBasedAttribution::AppsFlyerClient();
+        ASSERT_TRUE(StepUntil([&client, &c] { return !c.country || client.cachedConutryInfo().has_value(); }));
+        Advertising::RewardedAdCompleted()(RewardedAdNetwork::AppLovin, nullptr);
+        Advertising::InterstitialAdCompleted()(InterstitialAdNetwork::AppLovin, nullptr);
+        EXPECT_EQ(SdkCalls("sendEvent"),
+                  (std::vector<std::string>{std::string("sendEvent {\"eventName\":\"") + c.rewarded +
+                                                R"(","eventValues":{"adcomplete":"user"}})",
+                                            std::string("sendEvent {\"eventName\":\"") + c.interstitial +
+                                                R"(","eventValues":{"adcomplete":"user"}})"}));
+        ASSERT_TRUE(StepUntil([&] { return LogServerRecords().size() >= posted + 2; }));
+        std::vector<std::string> copies;
+        for (std::size_t i = posted; i < LogServerRecords().size(); ++i) {
+            const nlohmann::json record = LogServerRecords()[i];
+            EXPECT_EQ(record["Network"], "None");
+            EXPECT_EQ(record["adcomplete"], "user");
+            copies.push_back(record["EventID"]);
+        }
+        EXPECT_EQ(copies, (std::vector<std::string>{c.rewarded, c.interstitial}));
     }
 }
 

@@ -6,11 +6,13 @@
 
 #include "platform/sdk/AppsFlyer.h"
 #include "services/AppsFlyerCilentImpl.h"
+#include "services/LogServer.h"
 #include "services/MVLoggerSdk.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LocalBackend.h"
 #include "vantel/utils/CryptoUtils.h"
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -46,6 +48,7 @@ protected:
 
     void TearDown() override
     {
+        m_capture.reset();
         sdk::AppsFlyer::Reset();
         MVLogger::MVLoggerSdk::ResetInstance();
         ServicesTest::TearDown();
@@ -71,11 +74,42 @@ protected:
                    {"mApplicationId", kAppId}}},
                  {"mCountryServiceUrl", country}}},
                {"mEventTrackingSettings",
-                {{"mCustomServerUrl", setup.logServer ? m_backend->Url(support::BackendRoute::LogServer) : ""}}},
-               {"mMiscSettings", {{"mCustomABTestingSettings", {{"mEnable", setup.abTesting}}}}}});
+                {{"mCustomServerUrl", setup.logServer ? m_backend->Url(support::BackendRoute::LogServer) : ""}}}});
     }
 
     support::LocalBackend& Backend() { return *m_backend; }
+
+    // A new start of the program on the same player data: the engine reset (every client and subscriber
+    // dropped), the SDKs' records cleared, the log captured anew. Settings are written again afterwards.
+    void Restart()
+    {
+        // Posts still under way when the engine resets would be counted off a count that starts again.
+        StepUntil([] { return LogServer::PostsInFlight() == 0; }, 3.0);
+        content::Resources::UnloadAll();
+        engine::Loop::Reset();
+        sdk::AnalyticsLog::Instance().Reset();
+        Configure(options);
+        m_capture.emplace();
+    }
+
+    // The messages of a type logged since the last restart (all of them before the first).
+    std::vector<std::string> Logs(engine::LogType type) const
+    {
+        if (!m_capture) {
+            return Logged(type);
+        }
+        std::vector<std::string> texts;
+        for (const engine::test::LoggedMessage& message : m_capture->Of(type)) {
+            texts.push_back(message.condition);
+        }
+        return texts;
+    }
+
+    bool WasLogged(engine::LogType type, const std::string& text) const
+    {
+        const std::vector<std::string> texts = Logs(type);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
 
     // Steps frames (with short real pauses) until done gives true or ten seconds have passed.
     static bool StepUntil(const std::function<bool()>& done, double seconds = 10.0)
@@ -115,6 +149,7 @@ protected:
 
 private:
     std::unique_ptr<support::LocalBackend> m_backend;
+    std::optional<engine::test::LogCapture> m_capture;
 };
 
 } // namespace Harbinet::testing
