@@ -10,6 +10,7 @@
 #include "platform/tasks/Waits.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
+#include "services/AppLovinClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
@@ -74,6 +75,8 @@ void RuntimeManager::Init()
     const HB_Settings& settings = HB_Settings::Instance();
     root->AddComponent<AppLifecycleManager>();
     if (settings.IsAdModuleEnable()) {
+        Advertising::RegisterClient(AdNetwork::AppLovin,
+                                    []() -> IAdClient& { return AppLovinClientImpl::CreateClient(); });
         root->AddComponent<Advertising>();
     }
     if (settings.IsPBAModuleEnable()) {
