@@ -6,6 +6,7 @@
 #include "platform/engine/Object.h"
 #include "services/AdSettings.h"
 #include "services/EventTrackingSettings.h"
+#include "services/LoginSettings.h"
 #include "services/MiscSettings.h"
 #include "services/PeopleBasedAttributionSettings.h"
 
@@ -32,6 +33,7 @@ public:
     const MiscSettings& Misc() const noexcept { return mMiscSettings; }
     const PeopleBasedAttributionSettings& PeopleBasedAttribution() const noexcept { return mPBASettings; }
     const EventTrackingSettings& EventTracking() const noexcept { return mEventTrackingSettings; }
+    const LoginSettings& Login() const noexcept { return mLoginSettings; }
     bool IsAdModuleEnable() const noexcept { return mIsAdModuleEnable; }
     bool IsPBAModuleEnable() const noexcept { return mIsPBAModuleEnable; }
     bool IsEventTrackingModuleEnable() const noexcept { return mIsEventTrackingModuleEnable; }
@@ -48,6 +50,7 @@ public:
     MiscSettings mMiscSettings;
     PeopleBasedAttributionSettings mPBASettings;
     EventTrackingSettings mEventTrackingSettings;
+    LoginSettings mLoginSettings;
     bool mIsAdModuleEnable = false;
     bool mIsPBAModuleEnable = false;
     bool mIsEventTrackingModuleEnable = false;

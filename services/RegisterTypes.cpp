@@ -6,6 +6,7 @@
 #include "services/EventTracking.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
+#include "services/Login.h"
 #include "services/Misc.h"
 #include "services/PBANetworkSettings.h"
 #include "services/PeopleBasedAttribution.h"
@@ -33,6 +34,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<Advertising>(registry);
     RegisterOnce<PeopleBasedAttribution>(registry);
     RegisterOnce<EventTracking>(registry);
+    RegisterOnce<Login>(registry);
     RegisterOnce<Misc>(registry);
     if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
         registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,

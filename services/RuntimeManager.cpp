@@ -11,9 +11,11 @@
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/AppLovinClientImpl.h"
+#include "services/CustomAppsFlyerClientImpl.h"
 #include "services/EventTracking.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
+#include "services/Login.h"
 #include "services/Misc.h"
 #include "services/PeopleBasedAttribution.h"
 #include "services/ProcessState.h"
@@ -69,6 +71,10 @@ void RuntimeManager::Init()
         return;
     }
     RuntimeHelper::Init();
+    if (!runtime.login) {
+        // Fetching the backend client starts its login, also when the login module is off.
+        runtime.login = [] { return static_cast<IStartupAnnouncer*>(&Login::CustomAppsFlyerClient()); };
+    }
 
     engine::GameObject* root = engine::GameObject::Create("Harbinet");
     engine::Object::DontDestroyOnLoad(root);
@@ -84,6 +90,9 @@ void RuntimeManager::Init()
     }
     if (settings.IsEventTrackingModuleEnable()) {
         root->AddComponent<EventTracking>();
+    }
+    if (settings.IsLoginModuleEnable()) {
+        root->AddComponent<Login>();
     }
     if (settings.IsMiscModuleEnable()) {
         root->AddComponent<Misc>();
