@@ -3,6 +3,7 @@
 #include "platform/engine/Debug.h"
 #include "services/BuglyClientImpl.h"
 #include "services/BugsnagClientImpl.h"
+#include "services/CustomABTestingClientImpl.h"
 #include "services/ProcessState.h"
 
 #include <exception>
@@ -50,6 +51,11 @@ BugsnagClientImpl& Misc::BugsnagClient()
     return *kept.bugsnag;
 }
 
+CustomABTestingClientImpl& Misc::CustomABTestingClient()
+{
+    return CustomABTestingClientImpl::CreateClient();
+}
+
 void Misc::Awake()
 {
     Kept& kept = State();
@@ -60,6 +66,7 @@ void Misc::Awake()
     }
     InitClient(BuglyClient(), "Bugly");
     InitClient(BugsnagClient(), "Bugsnag");
+    InitClient(CustomABTestingClient(), "A/B testing");
 }
 
 void Misc::OnDestroy()

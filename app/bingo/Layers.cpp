@@ -10,7 +10,10 @@
 #include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
+#include "services/CustomABTestingClientImpl.h"
+#include "services/Misc.h"
 #include "services/RegisterTypes.h"
+#include "services/RuntimeManager.h"
 #include "vantel/core/RegisterTypes.h"
 #include "vantel/hotupdate/CLRBindings.h"
 #include "vantel/hotupdate/RegisterTypes.h"
@@ -48,6 +51,8 @@ void Install()
 {
     app::RegisterTypes(engine::TypeRegistry::Main());
     QX::Vantel::ILRSolution::CLRBindings::SetGameBindings(&Bind);
+    Harbinet::RuntimeManager::SetABTestingAnnouncer(
+        []() -> Harbinet::IStartupAnnouncer* { return &Harbinet::Misc::CustomABTestingClient(); });
 }
 
 } // namespace app

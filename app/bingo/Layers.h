@@ -21,7 +21,8 @@ void RegisterTypes(engine::TypeRegistry& registry);
 // framework's own layers (CLRBindings::Initialize).
 void Bind(script::ScriptDomain& domain);
 
-// Registers every layer on the main registry and installs Bind as the bridge's game bindings.
+// Registers every layer on the main registry, installs Bind as the bridge's game bindings, and tells the
+// start-up wait where the A/B client is.
 void Install();
 
 } // namespace app

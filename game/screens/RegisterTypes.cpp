@@ -1,5 +1,6 @@
 #include "game/screens/RegisterTypes.h"
 
+#include "game/screens/ABTest.h"
 #include "game/screens/DotManager.h"
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
@@ -21,6 +22,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     PosDataObj::RegisterType(registry);
     GuidePanelObj::RegisterType(registry);
     InGamePanelObj::RegisterType(registry);
+    ABTest::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain& domain)

@@ -77,15 +77,21 @@ SystemLanguage SystemLanguageInfo::FromLocale(std::string_view locale)
     return SystemLanguage::Unknown;
 }
 
-SystemLanguage SystemLanguageInfo::systemLanguage()
+std::string_view SystemLanguageInfo::CurrentLocale()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
         if (value != nullptr && *value != '\0') {
-            return FromLocale(value);
+            return value;
         }
     }
-    return SystemLanguage::Unknown;
+    return {};
+}
+
+SystemLanguage SystemLanguageInfo::systemLanguage()
+{
+    const std::string_view locale = CurrentLocale();
+    return locale.empty() ? SystemLanguage::Unknown : FromLocale(locale);
 }
 
 std::string_view SystemLanguageInfo::Name(SystemLanguage language)

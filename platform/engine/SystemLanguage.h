@@ -64,6 +64,8 @@ public:
 
     // The device's language, read from the environment at each call.
     static SystemLanguage systemLanguage();
+    // The device's locale name: the first of LC_ALL, LC_MESSAGES and LANG that is set; "" when none is.
+    static std::string_view CurrentLocale();
     // The language of a locale name such as "pt_BR.UTF-8" or "zh-TW": Chinese for "zh" alone,
     // ChineseSimplified for China and Singapore, ChineseTraditional for Taiwan, Hong Kong and Macao.
     static SystemLanguage FromLocale(std::string_view locale);
