@@ -37,11 +37,6 @@ const base::Culture& DateCulture()
     return base::Culture::Invariant();
 }
 
-bool ABTestingEnabled()
-{
-    return true;
-}
-
 } // namespace
 
 // Receives the SDK's conversion outcome on its worker thread; the client detaches it before it goes.
@@ -145,7 +140,7 @@ void AppsFlyerCilentImpl::InitMorvo(const std::string& from)
     } catch (const std::exception& exception) {
         engine::Debug::LogError(std::string(TAG) + " could not read the MV user id: " + exception.what());
     }
-    if (m_abSubscribed || !ABTestingEnabled()) {
+    if (m_abSubscribed || !HB_Settings::Instance().Misc().CustomABTestingSettings().mEnable) {
         return;
     }
     m_abSubscribed = true;

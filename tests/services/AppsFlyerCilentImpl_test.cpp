@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,6 +181,7 @@ TEST_F(AppsFlyerCilentImplTest, ABGroups_GiveTheFirstDefinitionsGroup_ThroughOne
          {{"reward_test", ABTestingUserDefinition::B}, {"slot_test", ABTestingUserDefinition::A}},
          {R"(setAdditionalData {"data":{"user_group":"reward_test:B"}})"}},
         {"no definition", true, {}, {}},
+        {"A/B client off", false, {{"reward_test", ABTestingUserDefinition::B}}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -319,8 +321,7 @@ TEST_F(AppsFlyerCilentImplTest, DayOneRetention_IsSentOnceOnTheDayAfterTheFirstO
         for (const std::string& call : SdkCalls("sendEvent")) {
             sent.push_back(call);
         }
-        for (auto& w : Logs(engine::LogType::Warning))
-            ASSERT_EQ(sent.size(), c.events.size());
+        ASSERT_EQ(sent.size(), c.events.size());
         if (!c.events.empty()) {
             EXPECT_EQ(sent[0], "sendEvent {\"eventName\":\"" + c.events[0] + R"(","eventValues":{"d1rr":"user"}})");
             EXPECT_EQ(engine::PlayerPrefs::GetInt(AppsFlyerCilentImpl::kD1rrKey), 1);
@@ -386,7 +387,11 @@ TEST_F(AppsFlyerCilentImplTest, CompletedAdverts_AreSentWithTheCountrySuffix_Als
             EXPECT_EQ(record["adcomplete"], "user");
             copies.push_back(record["EventID"]);
         }
-        EXPECT_EQ(copies, (std::vector<std::string>{c.rewarded, c.interstitial}));
+        // Two posts under way at once may arrive in either order.
+        std::sort(copies.begin(), copies.end());
+        std::vector<std::string> expected = {c.rewarded, c.interstitial};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(copies, expected);
     }
 }
 

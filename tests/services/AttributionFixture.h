@@ -74,7 +74,8 @@ protected:
                    {"mApplicationId", kAppId}}},
                  {"mCountryServiceUrl", country}}},
                {"mEventTrackingSettings",
-                {{"mCustomServerUrl", setup.logServer ? m_backend->Url(support::BackendRoute::LogServer) : ""}}}});
+                {{"mCustomServerUrl", setup.logServer ? m_backend->Url(support::BackendRoute::LogServer) : ""}}},
+               {"mMiscSettings", {{"mCustomABTestingSettings", {{"mEnable", setup.abTesting}}}}}});
     }
 
     support::LocalBackend& Backend() { return *m_backend; }
