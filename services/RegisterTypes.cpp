@@ -1,6 +1,7 @@
 #include "services/RegisterTypes.h"
 
 #include "platform/engine/TypeRegistry.h"
+#include "services/AdManager.h"
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
@@ -36,6 +37,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Login>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<BingoGame::AdManager>(registry);
     if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
         registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
                                  {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
@@ -44,7 +46,7 @@ void RegisterTypes(engine::TypeRegistry& registry)
 
 void Bind(script::ScriptDomain& domain)
 {
-    (void)domain;
+    BingoGame::AdManager::Bind(domain);
 }
 
 } // namespace Harbinet

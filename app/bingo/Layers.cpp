@@ -1,6 +1,7 @@
 #include "app/bingo/Layers.h"
 
 #include "game/bingo/RegisterTypes.h"
+#include "game/screens/AdScreens.h"
 #include "game/screens/RegisterTypes.h"
 #include "platform/anim/RegisterTypes.h"
 #include "platform/audio/RegisterTypes.h"
@@ -10,6 +11,7 @@
 #include "platform/sdk/RegisterTypes.h"
 #include "platform/tween/RegisterTypes.h"
 #include "platform/ui/RegisterTypes.h"
+#include "services/AdManager.h"
 #include "services/CustomABTestingClientImpl.h"
 #include "services/Misc.h"
 #include "services/RegisterTypes.h"
@@ -19,6 +21,8 @@
 #include "vantel/hotupdate/RegisterTypes.h"
 #include "vantel/ui/RegisterTypes.h"
 #include "vantel/utils/RegisterTypes.h"
+
+#include <memory>
 
 namespace app {
 
@@ -53,6 +57,7 @@ void Install()
     QX::Vantel::ILRSolution::CLRBindings::SetGameBindings(&Bind);
     Harbinet::RuntimeManager::SetABTestingAnnouncer(
         []() -> Harbinet::IStartupAnnouncer* { return &Harbinet::Misc::CustomABTestingClient(); });
+    BingoGame::AdManager::SetScreens(std::make_shared<BingoGame::AdScreens>());
 }
 
 } // namespace app

@@ -1,6 +1,6 @@
 #include "game/bingo/AdPrefs.h"
 
-#include "game/bingo/GamePrefs.h"
+#include "platform/base/Culture.h"
 #include "platform/engine/PlayerPrefs.h"
 
 #include <limits>
@@ -62,12 +62,12 @@ int32_t AdPrefs::AddInterAdCompleteNumberAmount()
 
 base::DateTime AdPrefs::LastInterAdTime()
 {
-    return GamePrefs::GetTime(LastInterAdTimer, base::DateTime::MinValue);
+    return GetInstant(LastInterAdTimer).value_or(base::DateTime::MinValue);
 }
 
 void AdPrefs::UpdateLastInterAdTime()
 {
-    GamePrefs::SetTime(LastInterAdTimer, base::DateTime::Now());
+    SetInstant(LastInterAdTimer, base::DateTime::Now());
 }
 
 float AdPrefs::GetAdRevenue()
@@ -78,6 +78,34 @@ float AdPrefs::GetAdRevenue()
 void AdPrefs::SetAdRevenue(float revenue)
 {
     engine::PlayerPrefs::SetFloat(AdRevenue, revenue);
+}
+
+std::optional<base::DateTime> AdPrefs::GetInstant(std::string_view key)
+{
+    if (!engine::PlayerPrefs::HasKey(key)) {
+        return std::nullopt;
+    }
+    // Any date-time text is read, so a time written in the general form by an earlier build still counts.
+    base::DateTime stored;
+    if (!base::DateTime::TryParse(engine::PlayerPrefs::GetString(key), base::Culture::Invariant(), stored) ||
+        stored == base::DateTime::MinValue) {
+        return std::nullopt;
+    }
+    if (stored.Kind() == base::DateTimeKind::Unspecified) {
+        stored = base::DateTime::SpecifyKind(stored, base::DateTimeKind::Local);
+    }
+    const base::DateTime now = base::DateTime::UtcNow();
+    if (stored.ToUniversalTime() > now) {
+        SetInstant(key, now);
+        return now.ToLocalTime();
+    }
+    return stored.ToLocalTime();
+}
+
+void AdPrefs::SetInstant(std::string_view key, base::DateTime value)
+{
+    const base::DateTime utc = value.Kind() == base::DateTimeKind::Utc ? value : value.ToUniversalTime();
+    engine::PlayerPrefs::SetString(key, utc.ToString("o", base::Culture::Invariant()));
 }
 
 } // namespace BingoGame

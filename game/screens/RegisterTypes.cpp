@@ -5,7 +5,9 @@
 #include "game/screens/GuidePanelObj.h"
 #include "game/screens/InGamePanelObj.h"
 #include "game/screens/MorvoFixedDatas.h"
+#include "game/screens/PoolManager.h"
 #include "game/screens/PosDataObj.h"
+#include "game/screens/TransManager.h"
 #include "platform/engine/TypeRegistry.h"
 #include "platform/script/ScriptDomain.h"
 
@@ -23,6 +25,8 @@ void RegisterTypes(engine::TypeRegistry& registry)
     GuidePanelObj::RegisterType(registry);
     InGamePanelObj::RegisterType(registry);
     ABTest::RegisterType(registry);
+    PoolManager::RegisterType(registry);
+    TransManager::RegisterType(registry);
 }
 
 void Bind(script::ScriptDomain& domain)
