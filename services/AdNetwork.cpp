@@ -82,6 +82,17 @@ std::string NameOrNumber(int32_t value)
     return name != nullptr ? std::string(name) : std::to_string(value);
 }
 
+// A subset value's name; a number outside the subset prints as the number.
+template <class T, std::size_t N> std::string SubsetName(const std::array<T, N>& subset, T network)
+{
+    for (const T value : subset) {
+        if (value == network) {
+            return NameOrNumber(static_cast<int32_t>(network));
+        }
+    }
+    return std::to_string(static_cast<int32_t>(network));
+}
+
 } // namespace
 
 std::string ToString(AdNetwork network)
@@ -91,12 +102,12 @@ std::string ToString(AdNetwork network)
 
 std::string ToString(RewardedAdNetwork network)
 {
-    return NameOrNumber(static_cast<int32_t>(network));
+    return SubsetName(kRewarded, network);
 }
 
 std::string ToString(InterstitialAdNetwork network)
 {
-    return NameOrNumber(static_cast<int32_t>(network));
+    return SubsetName(kInterstitial, network);
 }
 
 std::optional<AdNetwork> ParseAdNetwork(std::string_view name) noexcept

@@ -83,7 +83,8 @@ enum class InterstitialAdNetwork : int32_t
     Mintegral = 27,
 };
 
-// The enumeration name ("AppLovin", "OgurtPresage"); the number as text for a value without a name.
+// The enumeration name ("AppLovin", "OgurtPresage"); the number as text for a value the enumeration does not
+// name (a subset value outside the subset).
 std::string ToString(AdNetwork network);
 std::string ToString(RewardedAdNetwork network);
 std::string ToString(InterstitialAdNetwork network);

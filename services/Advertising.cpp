@@ -165,7 +165,7 @@ void OnLoadedHighRevenueAd(IAdClient&, const AdData& data)
     State().loadedHighRevenueAd.Invoke(data);
 }
 
-// Subscribes (or, on reset, unsubscribes) the module to a client's notifications.
+// Subscribes (or unsubscribes) the module to a client's notifications.
 void Listen(IAdClient& client, bool subscribe)
 {
     using PlacementHandler = base::Action<IAdClient&, AdPlacement*>;
@@ -293,6 +293,8 @@ IAdClient* Advertising::FindClient(AdNetwork network)
             return nullptr;
         }
         state.clients.emplace(network, client);
+        // A client kept across a reset of the module may still hold the module's handlers.
+        Listen(*client, false);
         Listen(*client, true);
     }
     if (!client->IsInitialized()) {
@@ -633,11 +635,6 @@ void Advertising::Reset()
 {
     Module& state = State();
     state.s_RepeatingHandle.Dispose();
-    // Clients made by a factory outlive the module's state: only the subscriptions go.
-    for (const auto& [network, client] : state.clients) {
-        (void)network;
-        Listen(*client, false);
-    }
     state = Module{};
 }
 

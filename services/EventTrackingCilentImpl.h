@@ -2,6 +2,7 @@
 // What every analytics client shares: the start-up that runs once when the SDK is there, and the mapping of
 // a game event through the network's settings (the entry of the event's name; its fixed parameters, then
 // the caller's values named by position; the provider's common values first when the settings name one).
+// A name met again keeps the later value, with a warning logged; a fixed key listed twice keeps its first.
 
 #include "services/EventTrackingNetworkSettings.h"
 #include "services/IEventTrackingCilent.h"

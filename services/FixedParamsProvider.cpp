@@ -1,5 +1,6 @@
 #include "services/FixedParamsProvider.h"
 
+#include "platform/engine/Debug.h"
 #include "services/ProcessState.h"
 
 #include <utility>
@@ -35,7 +36,11 @@ const FixedParamsProvider::Params& FixedParamsProvider::CombineDatas(const std::
     m_CombineDatas.Clear();
     if (const std::optional<std::vector<std::string>> values = GetDatas()) {
         for (std::size_t i = 0; i < keys.size() && i < values->size(); ++i) {
-            m_CombineDatas.Set(keys[i], (*values)[i]);
+            if (!m_CombineDatas.TryAdd(keys[i], (*values)[i])) {
+                m_CombineDatas.Set(keys[i], (*values)[i]);
+                engine::Debug::LogWarningFormat("The common values name {0} more than once; the later value is sent",
+                                                keys[i]);
+            }
         }
     }
     return m_CombineDatas;

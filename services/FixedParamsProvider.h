@@ -25,7 +25,8 @@ public:
     virtual std::optional<std::vector<std::string>> GetDatas() = 0;
 
     // keys[i] -> values[i] for every i below both counts, in the provider's own map (cleared first, valid
-    // until the next call); empty when GetDatas gives none.
+    // until the next call); empty when GetDatas gives none. A key given again keeps the later value, with a
+    // warning logged.
     const Params& CombineDatas(const std::vector<std::string>& keys);
 
     // Registers the maker of a provider type; a later registration of the name replaces it.

@@ -3,12 +3,18 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/sdk/Flurry.h"
+#include "services/AppsFlyerCilentImpl.h"
+#include "services/CustomABTestingClientImpl.h"
 #include "services/HB_Settings.h"
 #include "services/LogServer.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <exception>
+#include <iterator>
+#include <optional>
 
 namespace Harbinet {
 
@@ -23,11 +29,27 @@ std::optional<std::string> TextMember(const nlohmann::json& json, const char* na
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
+std::string GroupName(ABTestingUserDefinition user)
+{
+    static constexpr const char* kNames[] = {"Undefined", "A", "B", "C", "D", "E", "F", "G", "H", "I"};
+    const auto index = static_cast<std::size_t>(user);
+    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int32_t>(user));
+}
+
 } // namespace
 
 FlurryClientImpl& FlurryClientImpl::CreateClient()
 {
     return Cached<FlurryClientImpl>();
+}
+
+FlurryClientImpl::~FlurryClientImpl()
+{
+    if (m_started) {
+        AppsFlyerCilentImpl::CreateClient().CategoryChangedEvent.Unsubscribe(&FlurryClientImpl::OnCategoryChanged);
+        CustomABTestingClientImpl::CreateClient().UpdateABTestingData.Unsubscribe(
+            &FlurryClientImpl::AddABTestingProperty);
+    }
 }
 
 void FlurryClientImpl::InternalInit()
@@ -36,6 +58,8 @@ void FlurryClientImpl::InternalInit()
         return;
     }
     m_started = true;
+    AppsFlyerCilentImpl::CreateClient().CategoryChangedEvent.Subscribe(&FlurryClientImpl::OnCategoryChanged);
+    CustomABTestingClientImpl::CreateClient().UpdateABTestingData.Subscribe(&FlurryClientImpl::AddABTestingProperty);
     sdk::Flurry::Builder()
         .WithCrashReporting(true)
         .WithLogEnabled(true)
@@ -99,10 +123,15 @@ void FlurryClientImpl::AddAppFlyerProperty(const std::string& conversionJson)
     sdk::Flurry::SetUserProperty("mediasource", AllowedProperty(mediaSource));
 }
 
-void FlurryClientImpl::AddABTestingProperty(const std::vector<std::pair<std::string, std::string>>& tagsAndGroups)
+void FlurryClientImpl::OnCategoryChanged(bool, const std::string& conversionJson)
 {
-    for (const auto& [tag, group] : tagsAndGroups) {
-        sdk::Flurry::SetUserProperty(AllowedProperty(tag), AllowedProperty(group));
+    AddAppFlyerProperty(conversionJson);
+}
+
+void FlurryClientImpl::AddABTestingProperty(const std::vector<ABTestingDefinition>& definitions)
+{
+    for (const ABTestingDefinition& definition : definitions) {
+        sdk::Flurry::SetUserProperty(AllowedProperty(definition.tag), AllowedProperty(GroupName(definition.user)));
     }
 }
 

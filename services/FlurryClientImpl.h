@@ -1,11 +1,12 @@
 #pragma once
 // The Flurry network's client: starts the agent once, logs each mapped event (with its parameters when it
-// has any), then copies it to the log server; sets the attribution and A/B user properties.
+// has any), then copies it to the log server; sets the attribution and A/B user properties from every
+// conversion notice of the attribution client and every group announcement of the A/B client.
 
+#include "services/ABTestingDefinition.h"
 #include "services/EventTrackingCilentImpl.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace Harbinet {
@@ -15,6 +16,10 @@ class FlurryClientImpl : public EventTrackingCilentImpl
 public:
     // The one client of the process, made on first use.
     static FlurryClientImpl& CreateClient();
+
+    FlurryClientImpl() = default;
+    // Stops listening to the attribution and A/B clients, which outlive an engine reset (tests).
+    ~FlurryClientImpl() override;
 
     EventTrackingNetwork Network() const override { return EventTrackingNetwork::Flurry; }
     bool IsSdkAvail() const override { return true; }
@@ -28,16 +33,21 @@ public:
     // From a conversion JSON: "afstatus" the status, "mediasource" the media source ("Unknown" unless the
     // status is "Non-organic"). Sets nothing without a status, or for a non-organic one without a source.
     static void AddAppFlyerProperty(const std::string& conversionJson);
-    // One user property per A/B definition: its tag gets its group's name.
-    static void AddABTestingProperty(const std::vector<std::pair<std::string, std::string>>& tagsAndGroups);
+    // One user property per A/B definition, in list order: its tag gets its group's name ("A" to "I",
+    // "Undefined").
+    static void AddABTestingProperty(const std::vector<ABTestingDefinition>& definitions);
 
 protected:
-    // Keeps the settings and starts the agent. The flag stays down: the client is cached, so this runs once.
+    // Keeps the settings, listens to the attribution and A/B clients (without starting them), then starts the
+    // agent. The flag stays down: the client is cached, so this runs once.
     void InternalInit() override;
     // The settings once started (read anew: the loaded settings may be replaced in tests).
     const EventTrackingNetworkSettings* Settings() const override;
 
 private:
+    // A conversion notice; its success flag is not looked at.
+    static void OnCategoryChanged(bool success, const std::string& conversionJson);
+
     bool m_started = false;
 };
 

@@ -36,6 +36,12 @@ std::string ToString(LoggerAdFormat format)
 
 MVLoggerSdk::MVLoggerSdk() : m_LoggerSdk(std::make_unique<MVLoggerSdkAndroid>()) {}
 
+void MVLoggerSdk::SetLoggerSdk(std::unique_ptr<IMVLoggerSdk> loggerSdk)
+{
+    m_LoggerSdk = loggerSdk ? std::move(loggerSdk) : std::make_unique<MVLoggerSdkAndroid>();
+    m_component.Reset();
+}
+
 LoggerAdFormat MVLoggerSdk::MVReformIronsourceAdFormat(const std::string& format)
 {
     if (format == "Rewarded Video") {

@@ -3,8 +3,7 @@
 #include "platform/sdk/AndroidClasses.h"
 #include "platform/sdk/JavaClass.h"
 #include "platform/sdk/JavaProxy.h"
-
-#include <nlohmann/json.hpp>
+#include "services/SdkUtilsAndroid.h"
 
 namespace MVLogger {
 
@@ -31,17 +30,6 @@ sdk::JavaObject Sdk()
 }
 
 } // namespace
-
-std::string MVLoggerSdkAndroid::ConvertDictionaryToJavaString(const EventValues* parameters)
-{
-    nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    if (parameters) {
-        for (const auto& [key, value] : *parameters) {
-            json[key] = value;
-        }
-    }
-    return json.dump();
-}
 
 std::string MVLoggerSdkAndroid::GetCustomerUserId()
 {
@@ -120,12 +108,19 @@ void MVLoggerSdkAndroid::SetUserRegisterVersion(const std::string& version)
 
 void MVLoggerSdkAndroid::LogEvent(const std::string& eventName, const EventValues& parameters)
 {
-    Sdk().Call("logEvent", eventName, ConvertDictionaryToJavaString(&parameters));
+    Sdk().Call("logEvent", eventName, SdkUtilsAndroid::ConvertDictionaryToJavaString(&parameters));
 }
 
 void MVLoggerSdkAndroid::LogPurchase(const std::string& eventName, const EventValues& parameters)
 {
-    Sdk().Call("logPurchase", eventName, ConvertDictionaryToJavaString(&parameters));
+    Sdk().Call("logPurchase", eventName, SdkUtilsAndroid::ConvertDictionaryToJavaString(&parameters));
+}
+
+void MVLoggerSdkAndroid::LogPurchase(const std::string& eventName, const std::string& productId,
+                                     const std::string& productName, double price, const std::string& currencyCode,
+                                     const std::string& receipt)
+{
+    Sdk().Call("logPurchase", eventName, productId, productName, price, currencyCode, receipt);
 }
 
 void MVLoggerSdkAndroid::LogAdImpression(int32_t adFormat, const std::string& adUnitId, const std::string& platform,

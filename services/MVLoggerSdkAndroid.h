@@ -33,8 +33,10 @@ public:
                     const std::string& placementId, double revenue, const std::string& currencyCode) override;
     void Flush() override;
 
-    // The parameters as one compact JSON object text, in their order.
-    static std::string ConvertDictionaryToJavaString(const EventValues* parameters);
+    // The SDK's purchase record by its parts: logPurchase(String, String, String, double, String, String).
+    void LogPurchase(const std::string& eventName, const std::string& productId, const std::string& productName,
+                     double price, const std::string& currencyCode, const std::string& receipt);
+    using IMVLoggerSdk::LogPurchase;
 };
 
 } // namespace MVLogger

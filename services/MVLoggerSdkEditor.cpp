@@ -2,7 +2,8 @@
 
 #include "platform/base/CompositeFormat.h"
 #include "platform/engine/Debug.h"
-#include "services/MVLoggerSdkAndroid.h"
+#include "services/DebugLogger.h"
+#include "services/SdkUtilsAndroid.h"
 
 namespace MVLogger {
 
@@ -22,9 +23,14 @@ std::string AdText(const char* what, int32_t adFormat, const std::string& adUnit
 
 } // namespace
 
+void MVLoggerSdkEditor::Awake()
+{
+    DontDestroyOnLoad(this);
+}
+
 void MVLoggerSdkEditor::UserDebug(const std::string& tag, const std::string& text)
 {
-    engine::Debug::Log(base::Format("{0} {1} {2}", "[MVLogger]", tag, text));
+    engine::Debug::Log(DebugLogger::Line(tag, text));
 }
 
 void MVLoggerSdkEditor::InitializedSdk(std::function<void()> callback)
@@ -37,13 +43,13 @@ void MVLoggerSdkEditor::InitializedSdk(std::function<void()> callback)
 void MVLoggerSdkEditor::LogEvent(const std::string& eventName, const EventValues& parameters)
 {
     UserDebug(kTag, "log '" + eventName + "' with the parameters " +
-                        MVLoggerSdkAndroid::ConvertDictionaryToJavaString(&parameters));
+                        SdkUtilsAndroid::ConvertDictionaryToJavaString(&parameters));
 }
 
 void MVLoggerSdkEditor::LogPurchase(const std::string& eventName, const EventValues& parameters)
 {
     UserDebug(kTag, "log purchase('" + eventName + "') with the parameters " +
-                        MVLoggerSdkAndroid::ConvertDictionaryToJavaString(&parameters));
+                        SdkUtilsAndroid::ConvertDictionaryToJavaString(&parameters));
 }
 
 void MVLoggerSdkEditor::LogAdImpression(int32_t adFormat, const std::string& adUnitId, const std::string& platform,

@@ -1,14 +1,22 @@
 #pragma once
-// The MV SDK on the desktop: the setters keep their values, and each logging operation writes one engine log
-// line "[MVLogger] EventService <text>". Main thread.
+// The MV SDK on the desktop, a scene component kept across scene loads (the facade sends to it once given it):
+// the setters keep their values, and each logging operation writes one engine log line
+// "[MVLogger] EventService <text>". Main thread.
 
+#include "platform/engine/MonoBehaviour.h"
 #include "services/IMVLoggerSdk.h"
+
+namespace engine {
+class TypeRegistry;
+} // namespace engine
 
 namespace MVLogger {
 
-class MVLoggerSdkEditor : public IMVLoggerSdk
+class MVLoggerSdkEditor final : public engine::MonoBehaviour, public IMVLoggerSdk
 {
 public:
+    MVLoggerSdkEditor() = default;
+
     // Answers "".
     std::string GetCustomerUserId() override { return {}; }
     void InitializedSdk() override {}
@@ -43,6 +51,11 @@ public:
 
     // Writes "[MVLogger] <tag> <text>" to the engine log.
     static void UserDebug(const std::string& tag, const std::string& text);
+
+    static void RegisterType(engine::TypeRegistry& registry);
+
+protected:
+    void Awake() override;
 
 private:
     std::string m_UserId;

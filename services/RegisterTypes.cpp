@@ -5,9 +5,11 @@
 #include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/EventTracking.h"
+#include "services/FlurryFixedDatas.h"
 #include "services/HB_GlobalSettings.h"
 #include "services/HB_Settings.h"
 #include "services/Login.h"
+#include "services/MVLoggerSdkEditor.h"
 #include "services/Misc.h"
 #include "services/PBANetworkSettings.h"
 #include "services/PeopleBasedAttribution.h"
@@ -37,11 +39,13 @@ void RegisterTypes(engine::TypeRegistry& registry)
     RegisterOnce<EventTracking>(registry);
     RegisterOnce<Login>(registry);
     RegisterOnce<Misc>(registry);
+    RegisterOnce<MVLogger::MVLoggerSdkEditor>(registry);
     RegisterOnce<BingoGame::AdManager>(registry);
     if (registry.FindEnum(typeid(SDKSource)) == nullptr) {
         registry.Enum<SDKSource>("Harbinet.SDKSource", engine::TypeGroup::Game,
                                  {{"ORIGIN", SDKSource::ORIGIN}, {"MORVO", SDKSource::MORVO}});
     }
+    FlurryFixedDatas::RegisterProvider();
 }
 
 void Bind(script::ScriptDomain& domain)

@@ -12,7 +12,7 @@ public:
 
     std::optional<std::vector<std::string>> GetDatas() override;
 
-    // Registers the provider's maker (and FlurryFixedDatas', which gives nothing).
+    // Registers the provider's maker, and the game's name for Flurry's provider, which gives nothing.
     static void RegisterProviders();
 };
 

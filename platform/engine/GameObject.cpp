@@ -141,32 +141,48 @@ bool GameObject::ParentActiveInHierarchy() const
     return SceneManager::IsLoaded(m_sceneHandle);
 }
 
+bool GameObject::ComputeActiveInHierarchy() const
+{
+    return m_activeSelf && !m_destroying && ParentActiveInHierarchy();
+}
+
+void GameObject::MarkActiveInHierarchy(bool value, std::vector<Ref<GameObject>>& changed)
+{
+    m_activeInHierarchy = value;
+    changed.emplace_back(this);
+    for (Transform* child : m_transform->m_children) {
+        GameObject* go = child->gameObject();
+        if (go->ComputeActiveInHierarchy() != go->m_activeInHierarchy) {
+            go->MarkActiveInHierarchy(value, changed);
+        }
+    }
+}
+
 void GameObject::RefreshActive()
 {
-    const bool now = m_activeSelf && !m_destroying && ParentActiveInHierarchy();
+    const bool now = ComputeActiveInHierarchy();
     if (now == m_activeInHierarchy) {
         return;
     }
-    m_activeInHierarchy = now;
+    // The whole subtree takes its new state before any callback runs, so that a callback (an Awake looking
+    // for its children, say) sees the tree as it now is.
+    std::vector<Ref<GameObject>> changed;
+    MarkActiveInHierarchy(now, changed);
     Transform::MarkChanged();
-    // Callbacks may change this object again; a nested refresh then takes over and this one stops.
-    const std::vector<Component*> components = m_components;
-    const Ref<GameObject> self(this);
-    for (Component* component : components) {
-        if (!self || m_activeInHierarchy != now) {
-            return;
+    // Callbacks may change an object again; its nested refresh then runs that object's callbacks, and this
+    // one leaves it alone.
+    for (const Ref<GameObject>& go : changed) {
+        if (!go || go->m_activeInHierarchy != now) {
+            continue;
         }
-        if (component->IsAlive() && component->m_gameObject == this) {
-            component->OnActivationChanged();
-        }
-    }
-    const std::vector<Transform*> children = m_transform->m_children;
-    for (Transform* child : children) {
-        if (!self || m_activeInHierarchy != now) {
-            return;
-        }
-        if (child->IsAlive() && child->parent() == m_transform) {
-            child->gameObject()->RefreshActive();
+        const std::vector<Component*> components = go->m_components;
+        for (Component* component : components) {
+            if (!go || go->m_activeInHierarchy != now) {
+                break;
+            }
+            if (component->IsAlive() && component->m_gameObject == go.get()) {
+                component->OnActivationChanged();
+            }
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A scene object: a Transform, an ordered list of components, an active flag, a layer and a tag. Its
 // activeInHierarchy is its own flag and its parent's activeInHierarchy (for a root: that its scene is
-// loaded); every change reaches the components below at once, parents before children.
+// loaded). A change marks the whole subtree below at once and only then reaches the components of each
+// object that changed, parents before children, so a callback sees the tree in its new state.
 
 #include "platform/engine/Component.h"
 
@@ -193,8 +194,13 @@ private:
 
     void AttachComponent(std::unique_ptr<Component> component);
     void DetachComponent(Component* component);
-    // Recomputes activeInHierarchy and tells components and children when it changed.
+    // Recomputes activeInHierarchy; when it changed, marks the subtree below and then tells the components of
+    // every object that changed, parents before children.
     void RefreshActive();
+    bool ComputeActiveInHierarchy() const;
+    // Sets value here and on every descendant whose state it changes, adding each to changed in depth-first
+    // order.
+    void MarkActiveInHierarchy(bool value, std::vector<Ref<GameObject>>& changed);
     bool ParentActiveInHierarchy() const;
     // Handle of the scene of this object's root; 0 when detached.
     int SceneHandle() const;

@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <any>
+#include <utility>
+#include <vector>
+
 namespace sdk::AndroidClasses {
 
 namespace {
@@ -103,6 +107,86 @@ void DefineLifecycle(JavaVm& vm)
                   .StaticMethod("OnApplicationQuit", {}, Nothing));
 }
 
+// A box keeps its value as its state.
+void DefineBox(JavaVm& vm, const char* className, const char* primitive, const char* reader)
+{
+    vm.Define(JavaClassDefinition(className)
+                  .Constructor({primitive},
+                               [](const JavaObject& self, const std::vector<JavaValue>& args) {
+                                   self.instance()->state() = args[0];
+                                   return JavaValue();
+                               })
+                  .Method(reader, {}, [](const JavaObject& self, const std::vector<JavaValue>&) {
+                      return std::any_cast<JavaValue>(self.instance()->state());
+                  }));
+}
+
+using MapEntries = std::vector<std::pair<JavaValue, JavaValue>>;
+
+bool KeysEqual(const JavaValue& a, const JavaValue& b)
+{
+    if (a.type() != b.type()) {
+        return false;
+    }
+    switch (a.type()) {
+    case JavaType::Null:
+        return true;
+    case JavaType::String:
+        return a.AsString() == b.AsString();
+    case JavaType::Object: {
+        const JavaObject left = a.AsObject();
+        const JavaObject right = b.AsObject();
+        if (left == right) {
+            return true;
+        }
+        const bool boxes = left.className() == right.className() &&
+                           (left.className() == kBooleanClass || left.className() == kDoubleClass);
+        return boxes && std::any_cast<JavaValue>(left.instance()->state()).Text() ==
+                            std::any_cast<JavaValue>(right.instance()->state()).Text();
+    }
+    default:
+        return a.Text() == b.Text();
+    }
+}
+
+MapEntries& EntriesOf(const JavaObject& map)
+{
+    return std::any_cast<MapEntries&>(map.instance()->state());
+}
+
+void DefineHashMap(JavaVm& vm)
+{
+    constexpr const char* kObject = "java.lang.Object";
+    vm.Define(JavaClassDefinition(kHashMapClass)
+                  .Constructor({},
+                               [](const JavaObject& self, const std::vector<JavaValue>&) {
+                                   self.instance()->state() = MapEntries();
+                                   return JavaValue();
+                               })
+                  .Method("put", {kObject, kObject},
+                          [](const JavaObject& self, const std::vector<JavaValue>& args) {
+                              for (auto& [key, value] : EntriesOf(self)) {
+                                  if (KeysEqual(key, args[0])) {
+                                      return std::exchange(value, args[1]);
+                                  }
+                              }
+                              EntriesOf(self).emplace_back(args[0], args[1]);
+                              return JavaValue();
+                          })
+                  .Method("get", {kObject},
+                          [](const JavaObject& self, const std::vector<JavaValue>& args) {
+                              for (const auto& [key, value] : EntriesOf(self)) {
+                                  if (KeysEqual(key, args[0])) {
+                                      return value;
+                                  }
+                              }
+                              return JavaValue();
+                          })
+                  .Method("size", {}, [](const JavaObject& self, const std::vector<JavaValue>&) {
+                      return JavaValue(static_cast<int32_t>(EntriesOf(self).size()));
+                  }));
+}
+
 } // namespace
 
 void Define(JavaVm& vm)
@@ -110,6 +194,9 @@ void Define(JavaVm& vm)
     DefinePlayer(vm);
     DefineMvSdk(vm);
     DefineLifecycle(vm);
+    DefineBox(vm, kBooleanClass, "boolean", "booleanValue");
+    DefineBox(vm, kDoubleClass, "double", "doubleValue");
+    DefineHashMap(vm);
 }
 
 } // namespace sdk::AndroidClasses

@@ -8,7 +8,11 @@
 //   getCustomerUserId answers the settings' id, initializeSdk(listener) calls the listener's
 //   onSdkInitialized, and logEvent and logAdImpression also go to the analytics records (SDK "MV");
 // - the services package's life-cycle class with its static OnApplicationFocus(boolean),
-//   OnApplicationPause(boolean) and OnApplicationQuit().
+//   OnApplicationPause(boolean) and OnApplicationQuit();
+// - the boxes java.lang.Boolean(boolean) with booleanValue() and java.lang.Double(double) with doubleValue(),
+//   and java.util.HashMap() with put(Object, Object) (answers the value it replaced, or null), get(Object)
+//   and size(). Keys are equal when they are equal Strings, boxes of one class holding equal values, or
+//   the same object.
 
 namespace sdk {
 
@@ -24,6 +28,9 @@ inline constexpr const char* kMvSdkClass = "com.morvo.sdk.mv_logger_sdk.external
 inline constexpr const char* kMvInitializationListener =
     "com.morvo.sdk.mv_logger_sdk.external.MVLoggerSDK$SdkInitializationListener";
 inline constexpr const char* kLifecycleClass = "com.tovik.harbinet.androidnative.AppUtil";
+inline constexpr const char* kBooleanClass = "java.lang.Boolean";
+inline constexpr const char* kDoubleClass = "java.lang.Double";
+inline constexpr const char* kHashMapClass = "java.util.HashMap";
 
 // Defines every class above in vm.
 void Define(JavaVm& vm);

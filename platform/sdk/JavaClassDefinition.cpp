@@ -4,6 +4,11 @@
 
 namespace sdk {
 
+JavaClassDefinition& JavaClassDefinition::Constructor(std::vector<std::string> parameters, JavaBody body)
+{
+    return Method(kConstructor, std::move(parameters), std::move(body));
+}
+
 JavaClassDefinition& JavaClassDefinition::StaticMethod(std::string name, std::vector<std::string> parameters,
                                                        JavaBody body)
 {

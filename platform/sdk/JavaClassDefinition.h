@@ -1,7 +1,8 @@
 #pragma once
-// A Java class written in C++ behind the bridge: its static methods and fields and its methods, each
-// method with the Java types of its parameters ("String", "boolean", "int", "long", "double", or a class
-// or interface name for an object). Names may be overloaded by their parameter types.
+// A Java class written in C++ behind the bridge: its constructors, static methods and fields and its
+// methods, each with the Java types of its parameters ("String", "boolean", "int", "long", "double", or a
+// class or interface name for an object). Names may be overloaded by their parameter types. A class with no
+// constructor of its own has the parameterless one, which does nothing.
 
 #include "platform/sdk/JavaValue.h"
 
@@ -30,6 +31,10 @@ public:
 
     const std::string& name() const noexcept { return m_name; }
 
+    static constexpr const char* kConstructor = "<init>";
+
+    // A constructor: its body gets the new object as self and sets up its state; its result is ignored.
+    JavaClassDefinition& Constructor(std::vector<std::string> parameters, JavaBody body);
     JavaClassDefinition& StaticMethod(std::string name, std::vector<std::string> parameters, JavaBody body);
     JavaClassDefinition& Method(std::string name, std::vector<std::string> parameters, JavaBody body);
     JavaClassDefinition& StaticField(std::string name, std::function<JavaValue()> read);

@@ -23,6 +23,11 @@ const std::string& JavaObject::className() const
     return m_instance ? m_instance->className() : kNull;
 }
 
+JavaObject JavaObject::Construct(const std::string& className, std::vector<JavaValue> args)
+{
+    return JavaVm::Instance().New(className, args);
+}
+
 JavaValue JavaObject::CallMethod(const std::string& method, std::vector<JavaValue> args) const
 {
     return JavaVm::Instance().Invoke(*this, method, args);

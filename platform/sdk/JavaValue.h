@@ -40,6 +40,11 @@ public:
     JavaInstance* instance() const noexcept { return m_instance.get(); }
     bool operator==(const JavaObject& other) const noexcept { return m_instance == other.m_instance; }
 
+    // A new object of a class of the bridge, made by its constructor whose parameters fit the arguments
+    // (see JavaVm::New).
+    template <class... Args> static JavaObject New(const std::string& className, Args&&... args);
+    static JavaObject Construct(const std::string& className, std::vector<JavaValue> args);
+
     // Calls a method of the object through the bridge (see JavaVm): the result read as R.
     template <class R = JavaValue, class... Args> R Call(const std::string& method, Args&&... args) const;
     JavaValue CallMethod(const std::string& method, std::vector<JavaValue> args) const;
@@ -103,6 +108,11 @@ public:
 private:
     std::variant<std::monostate, std::string, bool, int32_t, int64_t, double, JavaObject> m_value;
 };
+
+template <class... Args> JavaObject JavaObject::New(const std::string& className, Args&&... args)
+{
+    return Construct(className, std::vector<JavaValue>{JavaValue(std::forward<Args>(args))...});
+}
 
 template <class R, class... Args> R JavaObject::Call(const std::string& method, Args&&... args) const
 {

@@ -60,6 +60,23 @@ const JavaClassDefinition& JavaVm::ClassOf(const std::string& name) const
     return it->second;
 }
 
+JavaObject JavaVm::New(const std::string& className, const std::vector<JavaValue>& args)
+{
+    Record(className, JavaClassDefinition::kConstructor, false, args);
+    RaiseScripted(className, JavaClassDefinition::kConstructor);
+    const JavaClassDefinition& type = ClassOf(className);
+    JavaObject made = NewObject(className);
+    bool nameKnown = false;
+    const JavaMethod* constructor = type.Find(JavaClassDefinition::kConstructor, false, args, nameKnown);
+    if (constructor != nullptr) {
+        constructor->body(made, args);
+    } else if (nameKnown || !args.empty()) {
+        throw JavaException("java.lang.NoSuchMethodError",
+                            "no constructor fits " + Signature(className, args) + " in class " + className);
+    }
+    return made;
+}
+
 JavaValue JavaVm::InvokeStatic(const std::string& className, const std::string& method,
                                const std::vector<JavaValue>& args)
 {

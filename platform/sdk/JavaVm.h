@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in for the engine's bridge to Android libraries: the Java classes that the services call,
 // written in C++ (the engine's player class with its current activity, the secure settings read through
-// the activity's content resolver, the MV SDK and the services package's life-cycle class; see
-// AndroidClasses), and a record of every call the native side makes into them: class, method, and the
+// the activity's content resolver, the MV SDK, the services package's life-cycle class, two boxes and a
+// hash map; see AndroidClasses), and a record of every call the native side makes into them: class, method, and the
 // Java type and value of each argument, in order. Calls of an unknown class or method, or with arguments
 // whose types fit no method of that name, raise JavaException, as the engine's bridge raises the Java
 // exception; tests can make any call raise one. Main thread only.
@@ -50,6 +50,9 @@ public:
     // An object of a class of the bridge (for the classes' own bodies).
     JavaObject NewObject(const std::string& className) const;
 
+    // A new object of the class, made by the constructor whose parameters fit the arguments (recorded as the
+    // method "<init>"). java.lang.NoSuchMethodError when none fits.
+    JavaObject New(const std::string& className, const std::vector<JavaValue>& args);
     JavaValue InvokeStatic(const std::string& className, const std::string& method, const std::vector<JavaValue>& args);
     JavaValue Invoke(const JavaObject& self, const std::string& method, const std::vector<JavaValue>& args);
     JavaValue GetStatic(const std::string& className, const std::string& field);

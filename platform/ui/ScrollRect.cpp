@@ -6,6 +6,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollMath.h"
 
 #include <cmath>
 #include <limits>
@@ -46,15 +47,6 @@ RectTransform* ScrollRect::viewRect()
     return rectTransform();
 }
 
-float ScrollRect::RubberDelta(float overStretching, float viewSize)
-{
-    if (viewSize == 0.0f) {
-        return 0.0f;
-    }
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
-           Mathf::Sign(overStretching);
-}
-
 Bounds ScrollRect::ContentBoundsInView()
 {
     RectTransform* content = m_content.get();
@@ -81,17 +73,7 @@ void ScrollRect::UpdateBounds()
         return;
     }
     // A content smaller than the view counts as the view's size, placed by its pivot.
-    Vector3 size = m_contentBounds.size();
-    Vector3 centre = m_contentBounds.center();
-    const Vector2 pivot = content->pivot();
-    const Vector3 excess = m_viewBounds.size() - size;
-    for (int i = 0; i < 2; ++i) {
-        if (excess[i] > 0.0f) {
-            centre[i] -= excess[i] * (pivot[i] - 0.5f);
-            size[i] = m_viewBounds.size()[i];
-        }
-    }
-    m_contentBounds = Bounds(centre, size);
+    m_contentBounds = WidenToView(m_contentBounds, m_viewBounds, content->pivot());
 }
 
 Vector2 ScrollRect::CalculateOffset(Vector2 delta) const
@@ -204,21 +186,7 @@ void ScrollRect::OnScroll(PointerEventData& eventData)
         return;
     }
     UpdateBounds();
-    // The wheel turned away from the user (positive y) shows what lies above: the content moves down.
-    Vector2 delta = eventData.scrollDelta;
-    delta.y = -delta.y;
-    if (m_vertical && !m_horizontal) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) {
-            delta.y = delta.x;
-        }
-        delta.x = 0.0f;
-    }
-    if (m_horizontal && !m_vertical) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) {
-            delta.x = delta.y;
-        }
-        delta.y = 0.0f;
-    }
+    const Vector2 delta = ScrollWheelDelta(eventData.scrollDelta, m_horizontal, m_vertical);
     Vector2 position = content->anchoredPosition() + delta * m_scrollSensitivity;
     if (m_movementType == MovementType::Clamped) {
         position += CalculateOffset(position - content->anchoredPosition());

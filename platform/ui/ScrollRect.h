@@ -124,7 +124,6 @@ private:
     engine::Bounds ContentBoundsInView();
     void UpdatePrevData();
     bool MayDrag(const PointerEventData& eventData) const;
-    static float RubberDelta(float overStretching, float viewSize);
 
     engine::Ref<RectTransform> m_content;
     engine::Ref<RectTransform> m_viewport;

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LogType.h"
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/sdk/Flurry.h"
 #include "services/AppLovinClientImpl.h"
@@ -78,6 +79,38 @@ TEST_F(EventTrackingComponentTest, FlurryProperties_KeepOnlyLettersAndDigits)
     }
     EXPECT_EQ(FlurryClientImpl::AllowedProperty(""), "Unknown");
     EXPECT_EQ(FlurryClientImpl::AllowedProperty("a-b_c 9!"), "abc9");
+}
+
+// Gives two values; the MV settings name them.
+class TwoValues final : public FixedParamsProvider
+{
+public:
+    std::optional<std::vector<std::string>> GetDatas() override { return std::vector<std::string>{"x", "y"}; }
+};
+
+TEST_F(EventTrackingComponentTest, RepeatedNames_KeepTheLaterValueWithAWarning_AndAFixedKeyItsFirst)
+{
+    FixedParamsProvider::Register("Test.TwoValues", [] { return std::make_unique<TwoValues>(); });
+    const nlohmann::json fixed =
+        nlohmann::json::array({{{"Key", "a"}, {"Value", "1"}}, {{"Key", "a"}, {"Value", "9"}}});
+    Tracking({Entry("ev", "", fixed, {"p", "b", "b"})}, {Entry("ev", "", fixed, {"a", "b", "b"})}, false,
+             "Test.TwoValues", {"p", "p"});
+
+    EventTracking::SendEvent(
+        "ev", {{EventTrackingNetwork::Morvo, {"2", "3", "4"}}, {EventTrackingNetwork::Flurry, {"2", "3", "4"}}});
+
+    const std::vector<sdk::SdkRecord> mv = sdk::AnalyticsLog::Instance().Records("MV");
+    ASSERT_EQ(mv.size(), 1u);
+    EXPECT_EQ(mv[0].args["parameters"].dump(), R"({"p":"2","a":"1","b":"4"})");
+    EXPECT_EQ(RecordedCalls("Flurry").back(), R"(logEvent {"eventName":"ev","parameters":{"a":"2","b":"4"}})");
+    EXPECT_EQ(Logged(engine::LogType::Warning),
+              (std::vector<std::string>{
+                  "Morvo: the event ev names the parameter b more than once; the later value is sent",
+                  "The common values name p more than once; the later value is sent",
+                  "Morvo: the event ev names the parameter p more than once; the later value is sent",
+                  "Flurry: the event ev names the parameter a more than once; the later value is sent",
+                  "Flurry: the event ev names the parameter b more than once; the later value is sent",
+              }));
 }
 
 // Steps t seconds in the foreground, then goes away for `away` seconds with the given advert states.

@@ -1,8 +1,11 @@
 #include "services/MVLoggerSdk.h"
 
+#include "platform/engine/GameObject.h"
 #include "platform/engine/LogType.h"
+#include "platform/engine/Scene.h"
 #include "platform/sdk/AndroidClasses.h"
 #include "platform/sdk/JavaVm.h"
+#include "services/MVLoggerSdkAndroid.h"
 #include "services/MVLoggerSdkEditor.h"
 #include "tests/services/ServicesFixture.h"
 
@@ -73,18 +76,53 @@ TEST_F(MVLoggerSdkTest, Android_CallsTheSdksMethodsWithTheirJavaTypes)
     EXPECT_EQ(methods[5].method, "initializeSdk");
 }
 
-TEST_F(MVLoggerSdkTest, Editor_WritesOneLinePerLoggingCall)
+TEST_F(MVLoggerSdkTest, Android_SecondLogPurchase_PassesTheRecordsParts)
 {
-    MVLoggerSdk::Instance().SetLoggerSdk(std::make_unique<MVLoggerSdkEditor>());
-    MVLoggerSdk::Instance().LogEvent("x", Values({{"k", "v"}}));
-    MVLoggerSdk::Instance().LogAdClick(LoggerAdFormat::Rewarded, "u", "p", "pl", 1.5, "USD");
-    MVLoggerSdk::Instance().Flush();
+    MVLoggerSdkAndroid().LogPurchase("purchase", "gold_pack", "Gold pack", 1.99, "USD", "receipt-1");
+    const std::vector<sdk::JavaCall> calls =
+        sdk::JavaVm::Instance().CallsOf(sdk::AndroidClasses::kMvSdkClass, "logPurchase");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args, (Args{{"String", "purchase"},
+                                   {"String", "gold_pack"},
+                                   {"String", "Gold pack"},
+                                   {"double", "1.99"},
+                                   {"String", "USD"},
+                                   {"String", "receipt-1"}}));
+}
+
+TEST_F(MVLoggerSdkTest, EditorComponent_WritesOneLinePerLoggingCall_WhileItLives)
+{
+    engine::GameObject* host = engine::GameObject::Create("MVLoggerSdkEditor");
+    MVLoggerSdkEditor* editor = host->AddComponent<MVLoggerSdkEditor>();
+    EXPECT_EQ(host->scene().name(), "DontDestroyOnLoad");
+    MVLoggerSdk& logger = MVLoggerSdk::Instance();
+    logger.SetLoggerSdk(engine::Ref<MVLoggerSdkEditor>(editor));
+    logger.SetUserGroup("reward:B");
+    logger.LogEvent("x", Values({{"k", "v"}}));
+    logger.LogPurchase("buy", Values({}));
+    logger.LogAdImpression(LoggerAdFormat::Interstitial, "u", "p", "pl", 0.25, "USD");
+    logger.LogAdClick(LoggerAdFormat::Rewarded, "u", "p", "pl", 1.5, "USD");
+    logger.Flush();
+    bool initialized = false;
+    logger.InitializeSdk([&initialized] { initialized = true; });
+    EXPECT_TRUE(initialized);
+    EXPECT_EQ(editor->GetUserGroup(), "reward:B");
     EXPECT_EQ(Logged(engine::LogType::Log),
               (std::vector<std::string>{
                   R"([MVLogger] EventService log 'x' with the parameters {"k":"v"})",
+                  "[MVLogger] EventService log purchase('buy') with the parameters {}",
+                  "[MVLogger] EventService log ad impression with the parameters : {adFormat -> Interstitial, "
+                  "adUnitId -> u, platform -> p, placementId -> pl, revenue -> 0.25, currencyCode -> USD}",
                   "[MVLogger] EventService log ad click with the parameters : {adFormat -> Rewarded, adUnitId -> u, "
                   "platform -> p, placementId -> pl, revenue -> 1.5, currencyCode -> USD}",
                   "[MVLogger] EventService flush the cached events."}));
+    EXPECT_TRUE(sdk::JavaVm::Instance().CallsOf(sdk::AndroidClasses::kMvSdkClass).empty());
+
+    // Once the component is gone the Android bridge hears of the calls again.
+    engine::Object::DestroyImmediate(host);
+    logger.LogEvent("y", Values({}));
+    EXPECT_EQ(Logged(engine::LogType::Log).size(), 5u);
+    EXPECT_EQ(sdk::JavaVm::Instance().CallsOf(sdk::AndroidClasses::kMvSdkClass, "logEvent").size(), 1u);
 }
 
 TEST_F(MVLoggerSdkTest, MVReformIronsourceAdFormat_ComparesExactly)

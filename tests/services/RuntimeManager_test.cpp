@@ -6,6 +6,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "services/Advertising.h"
 #include "services/AppLifecycleManager.h"
 #include "services/HB_Settings.h"
 #include "services/IStartupAnnouncer.h"
@@ -44,6 +45,8 @@ protected:
         for (const engine::Component* component : root->components()) {
             if (dynamic_cast<const AppLifecycleManager*>(component) != nullptr) {
                 names.push_back("AppLifecycleManager");
+            } else if (dynamic_cast<const Advertising*>(component) != nullptr) {
+                names.push_back("Advertising");
             } else if (dynamic_cast<const Misc*>(component) != nullptr) {
                 names.push_back("Misc");
             } else if (dynamic_cast<const engine::Transform*>(component) == nullptr) {
@@ -72,10 +75,12 @@ TEST_F(RuntimeManagerTest, Init_BuildsTheRootWithTheLifecycleForwardingAndTheEna
         bool writeSettings;
         bool misc;
         std::vector<std::string> components;
+        bool ads = false;
     } cases[] = {
         {"no settings", false, false, {"AppLifecycleManager"}},
         {"every flag false", true, false, {"AppLifecycleManager"}},
         {"miscellaneous module", true, true, {"AppLifecycleManager", "Misc"}},
+        {"advert module", true, false, {"AppLifecycleManager", "Advertising"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,7 +89,9 @@ TEST_F(RuntimeManagerTest, Init_BuildsTheRootWithTheLifecycleForwardingAndTheEna
         std::filesystem::create_directories(ResourcesFolder());
         engine::Loop::Reset();
         sdk::SdkSettings::Override(options);
-        if (c.writeSettings) {
+        if (c.ads) {
+            Write("HB_Settings", {{"mIsAdModuleEnable", true}});
+        } else if (c.writeSettings) {
             Settings(c.misc);
         }
         int raised = 0;

@@ -9,6 +9,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
+#include "platform/ui/ScrollMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,17 +89,7 @@ void PagingView::UpdateBounds()
         return;
     }
     // A strip smaller than the view counts as the view's size, its pivot kept in place.
-    Vector3 size = m_ContentBounds.size();
-    Vector3 centre = m_ContentBounds.center();
-    const Vector3 excess = m_ViewBounds.size() - size;
-    const Vector2 pivot = content->pivot();
-    for (int i = 0; i < 2; ++i) {
-        if (excess[i] > 0.0f) {
-            centre[i] -= excess[i] * (pivot[i] - 0.5f);
-            size[i] = m_ViewBounds.size()[i];
-        }
-    }
-    m_ContentBounds = Bounds(centre, size);
+    m_ContentBounds = ui::WidenToView(m_ContentBounds, m_ViewBounds, content->pivot());
 }
 
 Vector2 PagingView::CalculateOffset(const Bounds& bounds, Vector2 delta) const
@@ -123,15 +114,6 @@ Vector2 PagingView::CalculateOffset(const Bounds& bounds, Vector2 delta) const
         }
     }
     return offset;
-}
-
-float PagingView::RubberDelta(float overStretching, float viewSize)
-{
-    if (viewSize == 0.0f) {
-        return 0.0f;
-    }
-    return (1.0f - 1.0f / (std::fabs(overStretching) * 0.55f / viewSize + 1.0f)) * viewSize *
-           Mathf::Sign(overStretching);
 }
 
 void PagingView::SetContentAnchoredPosition(Vector2 position)
@@ -236,7 +218,7 @@ void PagingView::OnDrag(ui::PointerEventData& eventData)
     position += offset;
     for (int i = 0; i < 2; ++i) {
         if (std::fabs(offset[i]) > EPSILON) {
-            position[i] -= RubberDelta(offset[i], m_ViewBounds.size()[i]);
+            position[i] -= ui::RubberDelta(offset[i], m_ViewBounds.size()[i]);
         }
     }
     SetContentAnchoredPosition(position);
@@ -261,20 +243,7 @@ void PagingView::OnScroll(ui::PointerEventData& eventData)
     }
     EnsureLayoutHasRebuilt();
     UpdateBounds();
-    Vector2 delta = eventData.scrollDelta;
-    delta.y = -delta.y;
-    if (m_Vertical && !m_Horizontal) {
-        if (std::fabs(delta.x) > std::fabs(delta.y)) {
-            delta.y = delta.x;
-        }
-        delta.x = 0.0f;
-    }
-    if (m_Horizontal && !m_Vertical) {
-        if (std::fabs(delta.y) > std::fabs(delta.x)) {
-            delta.x = delta.y;
-        }
-        delta.y = 0.0f;
-    }
+    const Vector2 delta = ui::ScrollWheelDelta(eventData.scrollDelta, m_Horizontal, m_Vertical);
     SetContentAnchoredPosition(content->anchoredPosition() + delta * m_ScrollSensitivity);
     UpdateBounds();
 }

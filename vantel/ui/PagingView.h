@@ -140,7 +140,6 @@ private:
     void UpdateBounds();
     engine::Bounds GetBounds(ui::RectTransform* rect);
     engine::Vector2 CalculateOffset(const engine::Bounds& bounds, engine::Vector2 delta) const;
-    static float RubberDelta(float overStretching, float viewSize);
     // At the end of a drag: one page on from the last announced page when the speed passes a view size.
     void JudgementIndex();
     // During a drag: one page on when the current page's offset passes half a view size.

@@ -141,6 +141,126 @@ TEST_F(LifecycleTest, ChangesInsideCallbacks_FollowTheLifecycle)
     }
 }
 
+GameObject* CreateChild(GameObject* parent, const std::string& name)
+{
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetParent(parent->transform());
+    return go;
+}
+
+// Journals the labels of the active recorders at and below the recorder's object, as its callback sees them.
+void NoteVisible(Recorder& r)
+{
+    std::string seen = r.label + " sees";
+    for (Recorder* found : r.GetComponentsInChildren<Recorder>()) {
+        seen += " " + found->label;
+    }
+    Journal().push_back(seen);
+}
+
+// Each case builds a tree under an inactive root "P", and then acts on it; the journal starts with the act.
+TEST_F(LifecycleTest, Activation_MarksTheSubtreeFirstThenCallsParentsBeforeChildren)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GameObject* root)> build;
+        std::function<void(GameObject* root)> act;
+        Lines expected;
+    };
+    const auto activate = [](GameObject* root) { root->SetActive(true); };
+    const Case cases[] = {
+        {"a parent's Awake finds its active children, not the inactive ones",
+         [](GameObject* root) {
+             AddRecorder(root, "P", {{"Awake", NoteVisible}});
+             AddRecorder(CreateChild(root, "c"), "C");
+             GameObject* sleeper = CreateChild(root, "s");
+             sleeper->SetActive(false);
+             AddRecorder(sleeper, "S");
+         },
+         activate,
+         {"P.Awake", "P sees P C", "P.OnEnable", "C.Awake", "C.OnEnable"}},
+        {"nested: every level is active before the first Awake, which runs from the top down",
+         [](GameObject* root) {
+             AddRecorder(root, "P", {{"Awake", NoteVisible}});
+             GameObject* child = CreateChild(root, "c");
+             AddRecorder(child, "C", {{"OnEnable", NoteVisible}});
+             AddRecorder(CreateChild(child, "g"), "G");
+             AddRecorder(CreateChild(root, "d"), "D");
+         },
+         activate,
+         {"P.Awake", "P sees P C G D", "P.OnEnable", "C.Awake", "C.OnEnable", "C sees C G", "G.Awake", "G.OnEnable",
+          "D.Awake", "D.OnEnable"}},
+        {"deactivation: the subtree is inactive before the first OnDisable, which runs from the top down",
+         [](GameObject* root) {
+             AddRecorder(root, "P",
+                         {{"OnDisable", [](Recorder& r) {
+                               GameObject* child = r.transform()->GetChild(0)->gameObject();
+                               Journal().push_back(child->activeInHierarchy() ? "child active" : "child inactive");
+                           }}});
+             GameObject* child = CreateChild(root, "c");
+             AddRecorder(child, "C");
+             AddRecorder(CreateChild(child, "g"), "G");
+             root->SetActive(true);
+             TakeJournal();
+         },
+         [](GameObject* root) { root->SetActive(false); },
+         {"P.OnDisable", "child inactive", "C.OnDisable", "G.OnDisable"}},
+        {"an Awake that deactivates a later sibling: the sibling never wakes",
+         [](GameObject* root) {
+             GameObject* a = CreateChild(root, "a");
+             GameObject* b = CreateChild(root, "b");
+             const Ref<GameObject> later(b);
+             AddRecorder(a, "A", {{"Awake", [later](Recorder&) { later->SetActive(false); }}});
+             AddRecorder(b, "B");
+             AddRecorder(CreateChild(b, "g"), "G");
+         },
+         activate,
+         {"A.Awake", "A.OnEnable"}},
+        {"an Awake that deactivates an earlier sibling: it is disabled again",
+         [](GameObject* root) {
+             GameObject* a = CreateChild(root, "a");
+             GameObject* b = CreateChild(root, "b");
+             const Ref<GameObject> earlier(a);
+             AddRecorder(a, "A");
+             AddRecorder(b, "B", {{"Awake", [earlier](Recorder&) { earlier->SetActive(false); }}});
+         },
+         activate,
+         {"A.Awake", "A.OnEnable", "B.Awake", "A.OnDisable", "B.OnEnable"}},
+        {"an Awake that deactivates its own object: no OnEnable, nothing below wakes",
+         [](GameObject* root) {
+             GameObject* child = CreateChild(root, "c");
+             AddRecorder(child, "C", {{"Awake", [](Recorder& r) { r.gameObject()->SetActive(false); }}});
+             AddRecorder(child, "C2");
+             AddRecorder(CreateChild(child, "g"), "G");
+             AddRecorder(CreateChild(root, "d"), "D");
+         },
+         activate,
+         {"C.Awake", "D.Awake", "D.OnEnable"}},
+        {"an Awake that deactivates the parent: the parent is disabled, the rest never enables",
+         [](GameObject* root) {
+             AddRecorder(root, "P");
+             GameObject* child = CreateChild(root, "c");
+             const Ref<GameObject> parent(root);
+             AddRecorder(child, "C", {{"Awake", [parent](Recorder&) { parent->SetActive(false); }}});
+             AddRecorder(CreateChild(child, "g"), "G");
+         },
+         activate,
+         {"P.Awake", "P.OnEnable", "C.Awake", "P.OnDisable"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loop::Reset();
+        RegisterTypes(TypeRegistry::Main());
+        GameObject* root = GameObject::Create("p");
+        root->SetActive(false);
+        c.build(root);
+        TakeJournal();
+        c.act(root);
+        EXPECT_EQ(TakeJournal(), c.expected);
+    }
+}
+
 class Thrower : public MonoBehaviour
 {
 protected:

@@ -140,6 +140,37 @@ TEST_F(JavaVmTest, InitializationListener_IsCalledBack_ThroughItsProxy)
         << "a proxy of another interface fits no method";
 }
 
+TEST_F(JavaVmTest, HashMap_KeepsOneValuePerEqualKey_AndBoxesKeepTheirValues)
+{
+    const JavaObject map = JavaObject::New(AndroidClasses::kHashMapClass);
+    const JavaObject yes = JavaObject::New(AndroidClasses::kBooleanClass, true);
+    const JavaObject half = JavaObject::New(AndroidClasses::kDoubleClass, 0.5);
+    EXPECT_TRUE(map.Call("put", "flag", yes).IsNull());
+    EXPECT_TRUE(map.Call("put", half, "a half").IsNull());
+    EXPECT_TRUE(map.Call("put", "gone", nullptr).IsNull());
+    // An equal key replaces the value and answers the one it replaced: a String by its text, a box by its value.
+    EXPECT_EQ(map.Call("put", std::string("fl") + "ag", "text").AsObject(), yes);
+    EXPECT_EQ(map.Call("put", JavaObject::New(AndroidClasses::kDoubleClass, 0.5), "still a half").AsString(), "a half");
+    EXPECT_TRUE(map.Call("put", JavaObject::New(AndroidClasses::kBooleanClass, true), "a box").IsNull())
+        << "a Boolean is no Double";
+
+    EXPECT_EQ(map.Call<int32_t>("size"), 4);
+    EXPECT_EQ(map.Call<std::string>("get", "flag"), "text");
+    EXPECT_EQ(map.Call<std::string>("get", half), "still a half");
+    EXPECT_TRUE(map.Call("get", "gone").IsNull());
+    EXPECT_TRUE(map.Call("get", "never").IsNull());
+    EXPECT_TRUE(yes.Call<bool>("booleanValue"));
+    EXPECT_EQ(half.Call<double>("doubleValue"), 0.5);
+
+    const std::vector<JavaCall> made = JavaVm::Instance().CallsOf(AndroidClasses::kDoubleClass, "<init>");
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].args, (Args{{"double", "0.5"}}));
+    EXPECT_EQ(Raised([] { JavaObject::New(AndroidClasses::kBooleanClass, "true"); }), "java.lang.NoSuchMethodError");
+    EXPECT_EQ(Raised([] { JavaObject::New(AndroidClasses::kHashMapClass, int32_t{16}); }),
+              "java.lang.NoSuchMethodError");
+    EXPECT_EQ(Raised([] { JavaObject::New(AndroidClasses::kActivityClass); }), "") << "the parameterless default";
+}
+
 TEST_F(JavaVmTest, AndroidId_IsTheConfiguredOne_OrOneMadeOnceAndKept)
 {
     const auto androidId = [] {
