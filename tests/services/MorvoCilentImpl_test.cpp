@@ -195,8 +195,7 @@ TEST_F(MorvoStartTest, UserGroup_IsTheFirstDefinitionsGroup_OnlyWhenTheABClientI
     }
 }
 
-// Reads the advert settings' network by its name, which the advert module registers.
-TEST_F(MorvoStartTest, DISABLED_Mediation_IsMaxOnlyWhenTheRewardedNetworkIsAppLovin)
+TEST_F(MorvoStartTest, Mediation_IsMaxOnlyWhenTheRewardedNetworkIsAppLovin)
 {
     struct Case
     {
