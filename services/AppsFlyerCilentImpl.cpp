@@ -91,9 +91,9 @@ AppsFlyerCilentImpl& AppsFlyerCilentImpl::CreateClient()
 
 void AppsFlyerCilentImpl::InternalInit()
 {
-    mAppsFlyerSettings = &HB_Settings::Instance().PeopleBasedAttribution().mAppsFlyer;
+    mAppsFlyerSettings = HB_Settings::Instance().PeopleBasedAttribution().mAppsFlyer;
     listner = std::make_shared<Listener>(this);
-    sdk::AppsFlyer::initSDK(mAppsFlyerSettings->mDevKey.Key(), mAppsFlyerSettings->mApplicationId, listner);
+    sdk::AppsFlyer::initSDK(mAppsFlyerSettings.mDevKey.Key(), mAppsFlyerSettings.mApplicationId, listner);
     InitMorvo("DoInit");
     sdk::AppsFlyer::startSDK();
     mIsInitialized = true;
@@ -124,7 +124,7 @@ void AppsFlyerCilentImpl::Retry()
         engine::Debug::LogWarning(std::string(TAG) + " Retry before the client started; nothing done");
         return;
     }
-    sdk::AppsFlyer::initSDK(mAppsFlyerSettings->mDevKey.Key(), mAppsFlyerSettings->mApplicationId, listner);
+    sdk::AppsFlyer::initSDK(mAppsFlyerSettings.mDevKey.Key(), mAppsFlyerSettings.mApplicationId, listner);
     sdk::AppsFlyer::startSDK();
     InitMorvo("Retry");
 }
