@@ -7,6 +7,8 @@
 #include "platform/sdk/AndroidClasses.h"
 #include "platform/sdk/JavaVm.h"
 #include "services/AdManager.h"
+#include "services/AdPlacement.h"
+#include "services/Advertising.h"
 #include "services/CustomABTestingClientImpl.h"
 #include "services/CustomAppsFlyerClientImpl.h"
 #include "services/HB_Settings.h"
@@ -98,9 +100,12 @@ protected:
         EXPECT_TRUE(Misc::CustomABTestingClient().HasFiredABTestingDataEvent);
     }
 
-    // Asks for a rewarded advert and steps until one of its callbacks ran: true for the success callback.
+    // Waits until the auto-loader has a rewarded advert ready, asks for one and steps until one of its
+    // callbacks ran: true for the success callback.
     static std::optional<bool> PlayRewarded(const std::string& adpoint)
     {
+        EXPECT_TRUE(StepUntil([] { return Advertising::IsRewardedAdReady(AdPlacement::Default()); }, 10.0))
+            << "the auto-loader loads a rewarded advert";
         std::optional<bool> outcome;
         BingoGame::AdManager::PlayRewardAd(
             adpoint, [&outcome] { outcome = true; }, [&outcome] { outcome = false; });
