@@ -5,6 +5,7 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/sdk/AppsFlyer.h"
 #include "platform/web/WebRequest.h"
+#include "services/Advertising.h"
 #include "services/CustomABTestingClientImpl.h"
 #include "services/HB_Settings.h"
 #include "services/LogServer.h"
@@ -34,11 +35,6 @@ bool IsCountryCode(const std::string& code)
 const base::Culture& DateCulture()
 {
     return base::Culture::Invariant();
-}
-
-bool ABTestingEnabled()
-{
-    return true;
 }
 
 } // namespace
@@ -95,9 +91,9 @@ AppsFlyerCilentImpl& AppsFlyerCilentImpl::CreateClient()
 
 void AppsFlyerCilentImpl::InternalInit()
 {
-    mAppsFlyerSettings = &HB_Settings::Instance().PeopleBasedAttribution().mAppsFlyer;
+    mAppsFlyerSettings = HB_Settings::Instance().PeopleBasedAttribution().mAppsFlyer;
     listner = std::make_shared<Listener>(this);
-    sdk::AppsFlyer::initSDK(mAppsFlyerSettings->mDevKey.Key(), mAppsFlyerSettings->mApplicationId, listner);
+    sdk::AppsFlyer::initSDK(mAppsFlyerSettings.mDevKey.Key(), mAppsFlyerSettings.mApplicationId, listner);
     InitMorvo("DoInit");
     sdk::AppsFlyer::startSDK();
     mIsInitialized = true;
@@ -112,6 +108,14 @@ tasks::Task<void> AppsFlyerCilentImpl::FinishStart()
     auto lookup = RequestConutryInfo();
     m_cachedConutryInfo = co_await std::move(lookup);
     D1RREvent();
+    Advertising::RewardedAdCompleted().Subscribe(
+        base::Action<RewardedAdNetwork, AdPlacement*>::Bound(*this, [this](RewardedAdNetwork, AdPlacement*) {
+            SendEvent("RV" + CountrySuffix(), {{"adcomplete", "user"}});
+        }));
+    Advertising::InterstitialAdCompleted().Subscribe(
+        base::Action<InterstitialAdNetwork, AdPlacement*>::Bound(*this, [this](InterstitialAdNetwork, AdPlacement*) {
+            SendEvent("INT" + CountrySuffix(), {{"adcomplete", "user"}});
+        }));
 }
 
 void AppsFlyerCilentImpl::Retry()
@@ -120,7 +124,7 @@ void AppsFlyerCilentImpl::Retry()
         engine::Debug::LogWarning(std::string(TAG) + " Retry before the client started; nothing done");
         return;
     }
-    sdk::AppsFlyer::initSDK(mAppsFlyerSettings->mDevKey.Key(), mAppsFlyerSettings->mApplicationId, listner);
+    sdk::AppsFlyer::initSDK(mAppsFlyerSettings.mDevKey.Key(), mAppsFlyerSettings.mApplicationId, listner);
     sdk::AppsFlyer::startSDK();
     InitMorvo("Retry");
 }
@@ -136,7 +140,7 @@ void AppsFlyerCilentImpl::InitMorvo(const std::string& from)
     } catch (const std::exception& exception) {
         engine::Debug::LogError(std::string(TAG) + " could not read the MV user id: " + exception.what());
     }
-    if (m_abSubscribed || !ABTestingEnabled()) {
+    if (m_abSubscribed || !HB_Settings::Instance().Misc().CustomABTestingSettings().mEnable) {
         return;
     }
     m_abSubscribed = true;
@@ -195,16 +199,6 @@ void AppsFlyerCilentImpl::D1RREvent()
     }
     engine::PlayerPrefs::SetInt(kD1rrKey, 1);
     SendEvent("D1RR" + CountrySuffix(), {{"d1rr", "user"}});
-}
-
-void AppsFlyerCilentImpl::OnRewardedCompleted()
-{
-    SendEvent("RV" + CountrySuffix(), {{"adcomplete", "user"}});
-}
-
-void AppsFlyerCilentImpl::OnInterstitialCompleted()
-{
-    SendEvent("INT" + CountrySuffix(), {{"adcomplete", "user"}});
 }
 
 std::optional<std::string> AppsFlyerCilentImpl::ParseCountryReply(const std::string& reply)

@@ -7,14 +7,13 @@
 
 #include "platform/tasks/Task.h"
 #include "services/PBAClilentImpl.h"
+#include "services/PBANetworkSettings.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace Harbinet {
-
-class AppsFlyerSettings;
 
 class AppsFlyerCilentImpl final : public PBAClilentImpl
 {
@@ -71,10 +70,9 @@ private:
     tasks::Task<void> FinishStart();
     void WriteFirstOpenTime();
     void D1RREvent();
-    void OnRewardedCompleted();
-    void OnInterstitialCompleted();
 
-    const AppsFlyerSettings* mAppsFlyerSettings = nullptr;
+    // The settings as the start read them; Retry uses them again.
+    AppsFlyerSettings mAppsFlyerSettings;
     std::shared_ptr<Listener> listner;
     std::optional<std::string> m_cachedConutryInfo;
     bool m_abSubscribed = false;

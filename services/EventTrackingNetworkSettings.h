@@ -47,12 +47,15 @@ public:
         DescribeBase(record);
         record.Field("mAppKey", &MorvoSettings::mAppKey)
             .Field("mApplicationId", &MorvoSettings::mApplicationId)
-            .Field("mEnableTestMode", &MorvoSettings::mEnableTestMode);
+            .Field("mEnableTestMode", &MorvoSettings::mEnableTestMode)
+            .Field("mBaseUrlString", &MorvoSettings::mBaseUrlString);
     }
 
     CrossPlatformId mAppKey;
     std::string mApplicationId;
     bool mEnableTestMode = false;
+    // The MV SDK's base address (https; plain http only to a loopback address); empty: the SDK's own.
+    std::string mBaseUrlString;
 };
 
 class FlurrySettings : public EventTrackingNetworkSettings

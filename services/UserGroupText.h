@@ -10,21 +10,13 @@
 
 namespace Harbinet {
 
-// The member's name ("Undefined", "A" to "I"), or the number of a value without one.
-inline std::string GroupName(ABTestingUserDefinition user)
-{
-    static constexpr const char* kNames[] = {"Undefined", "A", "B", "C", "D", "E", "F", "G", "H", "I"};
-    const auto index = static_cast<std::size_t>(user);
-    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int>(user));
-}
-
 // "{tag}:{group}" of the first definition; nothing for an empty list.
 inline std::optional<std::string> UserGroupText(const std::vector<ABTestingDefinition>& definitions)
 {
     if (definitions.empty()) {
         return std::nullopt;
     }
-    return definitions.front().tag + ":" + GroupName(definitions.front().user);
+    return definitions.front().tag + ":" + ToString(definitions.front().user);
 }
 
 } // namespace Harbinet
