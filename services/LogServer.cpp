@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <ctime>
 #include <memory>
 
@@ -21,9 +22,19 @@ namespace {
 
 constexpr const char* kFixedMembers[] = {"Version.SDK", "OperatingSystem", "DateTime", "Network", "EventID"};
 
-std::size_t& InFlight()
+// Posts under way; a reset starts a new generation, so a post begun before it does not count down the new one.
+struct InFlightCount
 {
-    return ProcessState<std::size_t>([](std::size_t& count) { count = 0; });
+    std::size_t count = 0;
+    std::uint64_t generation = 0;
+};
+
+InFlightCount& InFlight()
+{
+    return ProcessState<InFlightCount>([](InFlightCount& posts) {
+        posts.count = 0;
+        ++posts.generation;
+    });
 }
 
 std::string TimeZoneName()
@@ -39,8 +50,13 @@ std::string TimeZoneName()
 // Counts a post as under way for as long as it lives.
 struct InFlightGuard
 {
-    InFlightGuard() { ++InFlight(); }
-    ~InFlightGuard() { --InFlight(); }
+    InFlightGuard() : generation(InFlight().generation) { ++InFlight().count; }
+    ~InFlightGuard()
+    {
+        if (InFlight().generation == generation)
+            --InFlight().count;
+    }
+    const std::uint64_t generation;
     InFlightGuard(const InFlightGuard&) = delete;
     InFlightGuard& operator=(const InFlightGuard&) = delete;
 };
@@ -49,7 +65,7 @@ struct InFlightGuard
 
 std::size_t LogServer::PostsInFlight() noexcept
 {
-    return InFlight();
+    return InFlight().count;
 }
 
 std::string LogServer::Record(EventTrackingNetwork network, const std::string& eventKey, const EventParams& params)
@@ -83,7 +99,7 @@ tasks::Task<void> LogServer::SendData(EventTrackingNetwork network, std::string 
                                 " has a parameter named like a member of the record; nothing posted");
         co_return;
     }
-    if (settings.mLogServerMaxPosts >= 0 && InFlight() >= static_cast<std::size_t>(settings.mLogServerMaxPosts)) {
+    if (settings.mLogServerMaxPosts >= 0 && InFlight().count >= static_cast<std::size_t>(settings.mLogServerMaxPosts)) {
         engine::Debug::LogError("LogServer: too many posts under way; the record of " + eventKey + " is dropped");
         co_return;
     }

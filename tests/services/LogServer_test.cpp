@@ -132,5 +132,21 @@ TEST_F(LogServerTest, PostsBeyondTheLimitAreDropped_AndAPostThatNeverEndsTimesOu
     Backend().Release(BackendRoute::LogServer);
 }
 
+// A post still under way when the engine resets must not count down the posts of the next run: the count
+// would wrap round and every later copy would be dropped as over the limit.
+TEST_F(LogServerTest, PostUnderWayAcrossAReset_DoesNotCountDownTheNextRun)
+{
+    Tracking({}, {}, true, "", {}, {{"mLogServerMaxPosts", 1}, {"mLogServerTimeOut", 1}});
+    Backend().HoldNext(BackendRoute::LogServer);
+    LogServer::SendData(EventTrackingNetwork::Morvo, "before", Params({})).Forget();
+    ASSERT_EQ(LogServer::PostsInFlight(), 1u);
+
+    engine::Loop::Reset();
+    EXPECT_EQ(LogServer::PostsInFlight(), 0u);
+    Backend().Release(BackendRoute::LogServer);
+    Settle(3.0);
+    EXPECT_EQ(LogServer::PostsInFlight(), 0u) << "the post of the run before counts down nothing";
+}
+
 } // namespace
 } // namespace Harbinet
