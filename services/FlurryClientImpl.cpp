@@ -29,13 +29,6 @@ std::optional<std::string> TextMember(const nlohmann::json& json, const char* na
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-std::string GroupName(ABTestingUserDefinition user)
-{
-    static constexpr const char* kNames[] = {"Undefined", "A", "B", "C", "D", "E", "F", "G", "H", "I"};
-    const auto index = static_cast<std::size_t>(user);
-    return index < std::size(kNames) ? kNames[index] : std::to_string(static_cast<int32_t>(user));
-}
-
 } // namespace
 
 FlurryClientImpl& FlurryClientImpl::CreateClient()
@@ -131,7 +124,7 @@ void FlurryClientImpl::OnCategoryChanged(bool, const std::string& conversionJson
 void FlurryClientImpl::AddABTestingProperty(const std::vector<ABTestingDefinition>& definitions)
 {
     for (const ABTestingDefinition& definition : definitions) {
-        sdk::Flurry::SetUserProperty(AllowedProperty(definition.tag), AllowedProperty(GroupName(definition.user)));
+        sdk::Flurry::SetUserProperty(AllowedProperty(definition.tag), AllowedProperty(ToString(definition.user)));
     }
 }
 
