@@ -189,8 +189,7 @@ TEST_F(ServicesTogetherTest,
     EXPECT_EQ(MvImpressions(), std::vector<std::string>{"0"}) << "no interstitial revenue";
 }
 
-TEST_F(ServicesTogetherTest,
-       WithoutABackend_TheStartCompletesWithTheDerivedUserTypeAndTheDefaultGroups_AndAdvertsPlay)
+TEST_F(ServicesTogetherTest, WithoutABackend_TheStartCompletesWithTheDerivedUserTypeAndTheDefaultGroups_AndAdvertsPlay)
 {
     struct Case
     {
