@@ -239,7 +239,11 @@ std::shared_ptr<Feedback> Feedbacks::FindFeedback(const std::type_info& kind, in
     }
     int32_t seen = 0;
     for (const std::shared_ptr<Feedback>& step : m_Feedbacks) {
-        if (step && typeid(*step) == kind && ++seen == n) {
+        if (!step) {
+            continue;
+        }
+        const Feedback& candidate = *step;
+        if (typeid(candidate) == kind && ++seen == n) {
             return step;
         }
     }

@@ -205,7 +205,8 @@ EventManager::HandlerList::Entry EventManager::HandlerList::Take(std::size_t i) 
     Entry taken = std::move(m_entries[i + m_gap]);
     ++m_gap;
     --m_size;
-    if (m_others != 0 && typeid(*taken) != *m_class)
+    const auto& takenEntry = *taken;
+    if (m_others != 0 && typeid(takenEntry) != *m_class)
         --m_others;
     if (m_sends == 0)
         CloseGap();
