@@ -22,17 +22,6 @@ using support::LocalBackend;
 class AdvertisingBackendTest : public AdvertisingTest
 {
 protected:
-    // Steps frames until done() holds or ten seconds of wall-clock time have passed.
-    static bool StepUntil(const std::function<bool()>& done)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-
     // Starts the module; the switch's events go to events.
     void Start(const nlohmann::json& members)
     {

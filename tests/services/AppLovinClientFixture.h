@@ -53,14 +53,7 @@ protected:
     // `seconds` of frame time have passed; whether it held.
     static bool RunUntil(const std::function<bool()>& done, double seconds, double dt = 0.05)
     {
-        for (double t = 0.0; t < seconds; t += dt) {
-            if (done()) {
-                return true;
-            }
-            engine::Loop::Step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return StepFramesUntil(done, seconds, dt, std::chrono::milliseconds(2));
     }
 
     static sdk::AdNetworkSdk& Network() { return sdk::AdNetworkSdk::Instance(); }

@@ -112,20 +112,6 @@ protected:
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
-    // Steps frames (with short real pauses) until done gives true or ten seconds have passed.
-    static bool StepUntil(const std::function<bool()>& done, double seconds = 10.0)
-    {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= until) {
-                return false;
-            }
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
     // The attribution SDK's calls of one name, as "name args".
     static std::vector<std::string> SdkCalls(const std::string& name)
     {

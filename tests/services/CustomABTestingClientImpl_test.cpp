@@ -128,12 +128,9 @@ protected:
     // real time have passed); each frame lets a millisecond of real time pass for the server's replies.
     std::vector<LocalBackend::Request> Await(BackendRoute route, std::size_t count, double dt = 1.0 / 60.0)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while ((Backend().Requests(route).size() < count || !Client().HasFiredABTestingDataEvent) &&
-               std::chrono::steady_clock::now() < until) {
-            engine::Loop::Step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil([this, route,
+                   count] { return Backend().Requests(route).size() >= count && Client().HasFiredABTestingDataEvent; },
+                  10.0, dt);
         return Backend().Requests(route);
     }
 
@@ -349,11 +346,7 @@ TEST_F(ABTestingClientTest, LoginFailedBeforeTheClientStarted_DefaultsAnnouncedA
     Configure({Definition("t1", "B")});
     Backend().Script(BackendRoute::Login, LocalBackend::Json(R"({"code":"500","msg":"","data":{}})", 500));
     CustomAppsFlyerClientImpl& backend = Login::CustomAppsFlyerClient();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (backend.LastLoginOutcome() == LoginOutcome::NotAnswered && std::chrono::steady_clock::now() < until) {
-        engine::Loop::Step(1.0 / 60.0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    StepUntil([&backend] { return backend.LastLoginOutcome() != LoginOutcome::NotAnswered; }, 5.0);
     ASSERT_EQ(backend.LastLoginOutcome(), LoginOutcome::Failed);
     Start();
     ASSERT_EQ(announced.size(), 1u) << "at once";

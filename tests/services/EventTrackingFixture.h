@@ -51,23 +51,14 @@ protected:
     // The log-server requests once count have arrived (or after ten seconds), frames stepped meanwhile.
     std::vector<support::LocalBackend::Request> Posts(std::size_t count)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (Backend().Requests(support::BackendRoute::LogServer).size() < count &&
-               std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil([this, count] { return Backend().Requests(support::BackendRoute::LogServer).size() >= count; });
         return Backend().Requests(support::BackendRoute::LogServer);
     }
 
     // Steps frames until no post is under way (or after the given seconds of real time).
     static void Settle(double seconds = 3.0)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (LogServer::PostsInFlight() > 0 && std::chrono::steady_clock::now() < until) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        StepUntil([] { return LogServer::PostsInFlight() == 0; }, seconds);
     }
 
     void TearDown() override

@@ -94,14 +94,7 @@ protected:
     // time per frame lets the local backend answer. Whether done gave true.
     static bool StepUntil(const std::function<bool()>& done, double seconds = 10.0, double dt = 0.02)
     {
-        for (double t = 0.0; t < seconds; t += dt) {
-            if (done()) {
-                return true;
-            }
-            engine::Loop::Step(dt);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return StepFramesUntil(done, seconds, dt);
     }
 
     // Steps `seconds` of game time, answering as StepUntil.

@@ -12,9 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Harbinet::testing {
@@ -30,6 +33,35 @@ protected:
         content::Resources::SetRoot(ResourcesFolder());
         engine::PlayerPrefs::Open(PrefsFile());
         m_log.emplace();
+    }
+
+    // Steps frames of dt, with a short real pause after each so the local backend can answer, until done
+    // gives true or `seconds` of real time have passed; whether done gave true.
+    static bool StepUntil(const std::function<bool()>& done, double seconds = 10.0, double dt = 1.0 / 60.0)
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= until) {
+                return false;
+            }
+            engine::Loop::Step(dt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // As StepUntil, but bounded by `seconds` of frame time, and pausing `pause` of real time per frame.
+    static bool StepFramesUntil(const std::function<bool()>& done, double seconds, double dt,
+                                std::chrono::milliseconds pause = std::chrono::milliseconds(1))
+    {
+        for (double t = 0.0; t < seconds; t += dt) {
+            if (done()) {
+                return true;
+            }
+            engine::Loop::Step(dt);
+            std::this_thread::sleep_for(pause);
+        }
+        return done();
     }
 
     void TearDown() override
