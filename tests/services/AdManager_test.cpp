@@ -65,8 +65,6 @@ protected:
     void TearDown() override
     {
         AdManager::SetScreens(nullptr);
-        // The state queue is kept outside every scene; the engine's reset would count it as a leak.
-        QX::Vantel::UI::StateManager::ResetInstance();
         AdTest::TearDown();
     }
 

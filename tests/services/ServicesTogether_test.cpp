@@ -16,7 +16,6 @@
 #include "services/Misc.h"
 #include "services/RuntimeManager.h"
 #include "tests/services/AttributionFixture.h"
-#include "vantel/ui/StateManager.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +47,6 @@ protected:
     void TearDown() override
     {
         m_wait = {};
-        // The state queue is kept outside every scene; the engine's reset would count it as a leak.
-        QX::Vantel::UI::StateManager::ResetInstance();
         AttributionTest::TearDown();
     }
 

@@ -2,12 +2,22 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Loop.h"
 
 #include <algorithm>
 #include <string>
 #include <utility>
 
 namespace QX::Vantel::UI {
+
+StateManager::StateManager() : engine::Object("StateManager")
+{
+    static const bool hooked = [] {
+        engine::Loop::AddResetHook([] { ResetInstance(); });
+        return true;
+    }();
+    (void)hooked;
+}
 
 std::shared_ptr<IState> StateManager::AddState(std::shared_ptr<IState> state)
 {

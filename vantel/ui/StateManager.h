@@ -27,7 +27,8 @@ namespace QX::Vantel::UI {
 class StateManager : public engine::Object, public Singleton<StateManager>
 {
 public:
-    StateManager() : engine::Object("StateManager") {}
+    // The first one made also has the engine's reset drop the instance: it lives outside every scene.
+    StateManager();
 
     // Drops the instance, so that the next Instance() makes a new one (before the engine resets).
     static void ResetInstance() { SetInstance(nullptr); }
